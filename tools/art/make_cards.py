@@ -46,6 +46,10 @@ def face(suit, number):
     return "\n".join(['<use href="#blank"/>', *picture(suit, number), *indices(suit, number)])
 
 
+def faces():
+    return {f"{suit}_{number}": face(suit, number) for suit in INKS for number in range(ACE, KING + 1)}
+
+
 def slot(mark):
     return f'<use href="#slot"/>\n<g {PEN} stroke="#fff" opacity=".42">{mark}</g>'
 
@@ -75,7 +79,7 @@ def shine():
 
 
 def main():
-    cards = {f"{suit}_{number}": face(suit, number) for suit in INKS for number in range(ACE, KING + 1)}
+    cards = faces()
     cards["back"] = '<use href="#back"/>'
     cards["slot_column"] = '<use href="#slot"/>'
     cards["slot_foundation"] = slot('<use href="#rank1" transform="translate(84 129) scale(1.7)" stroke-width="11"/>')

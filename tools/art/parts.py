@@ -29,15 +29,20 @@ def read_drawing(path):
     return "\n".join(_markup(element) for element in _elements(path))
 
 
-def write_svg(path, width, height, body):
-    """Writes body as an SVG file, with every shared part that it refers to, directly or not."""
+def read_size(path):
+    root = ET.parse(path).getroot()
+    return root.get("width"), root.get("height")
+
+
+def write_svg(path, width, height, body, parts=PARTS):
+    """Writes body as an SVG file, with every one of parts that it refers to, directly or not."""
     used = {}
     pending = [body]
     while pending:
         for name in REFERENCE.findall(pending.pop()):
-            if name in PARTS and name not in used:
-                used[name] = PARTS[name]
-                pending.append(PARTS[name])
+            if name in parts and name not in used:
+                used[name] = parts[name]
+                pending.append(parts[name])
     lines = [f'<svg xmlns="{NAMESPACE}" width="{width}" height="{height}" viewBox="0 0 {width} {height}">']
     if used:
         lines += ["<defs>", *used.values(), "</defs>"]
