@@ -1,0 +1,64 @@
+#include "engine/App.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Hooks.h"
+#include "engine/scene/Routines.h"
+#include "engine/scene/Scenes.h"
+
+namespace engine::App {
+namespace {
+
+bool hasFocus = true;
+bool isPaused = false;
+bool quitRequested = false;
+
+}  // namespace
+
+void RunFrame(float realSeconds, const std::function<void()>& draw) {
+    Time::Advance(realSeconds);
+    Scenes::ApplyLoads();
+    Input::BeginFrame();
+    MainThread::Drain();
+    Hooks::Start();
+    Hooks::Update();
+    Routines::ResumeDue();
+    Hooks::Animate();
+    if (draw) Log::Guard(draw);
+    Routines::ResumeAtEndOfFrame();
+    Hooks::DestroyDoomed();
+}
+
+bool HasFocus() {
+    return hasFocus;
+}
+
+bool IsPaused() {
+    return isPaused;
+}
+
+void NotifyFocus(bool focused) {
+    hasFocus = focused;
+    Hooks::AppFocus(focused);
+}
+
+void NotifyPause(bool paused) {
+    isPaused = paused;
+    Hooks::AppPause(paused);
+}
+
+void Quit() {
+    quitRequested = true;
+}
+
+bool QuitRequested() {
+    return quitRequested;
+}
+
+void Shutdown() {
+    Hooks::AppQuit();
+    Scenes::DestroyAll();
+}
+
+}  // namespace engine::App

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class DrawList;
+
+/// Something drawn in the world, outside any canvas. A camera draws the live ones by sorting order, then
+/// from far to near, then in the order of the tree.
+class Drawable : public Component {
+public:
+    int SortingOrder = 0;
+
+    /// Adds itself in its object's local units.
+    virtual void Draw(DrawList& list) const = 0;
+};
+
+}  // namespace engine

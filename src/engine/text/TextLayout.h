@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+    /// A font family, or several with commas between. Other fonts supply the characters that it lacks.
+    std::string Font = "Noto Sans";
+    /// The height of an em, in the units of the layout.
+    float Size = 32;
+    bool Bold = false;
+    TextAlign Align = TextAlign::Center;
+    /// A factor on the height of a line, which does not depend on the script.
+    float LineSpacing = 1;
+    /// Whether `<color=name>` or `<color=#rrggbb>` ... `</color>` and `<b>` ... `</b>` are obeyed.
+    bool RichText = true;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// A text shaped and broken into lines. It never changes and is drawn sharply at any scale. Positions
+/// count from its top left corner with y up, so they lie at or below 0.
+class TextLayout {
+public:
+    /// One for each code point that is shown; tags have none.
+    struct Character {
+        /// The left edge and the top of its line.
+        Vec2 Cursor;
+        float Width;
+    };
+    struct Line {
+        int FirstCharacter;
+        float Top;
+        float Height;
+    };
+
+    /// With a `width`, lines are aligned within it and, if `wrap`, broken to fit it: between words, or
+    /// inside one that is too long. Bytes that are not UTF-8 show as a replacement mark.
+    static std::shared_ptr<const TextLayout> Make(const std::string& text, const TextStyle& style,
+                                                  std::optional<float> width = {}, bool wrap = true);
+    /// How far one character moves the cursor.
+    static float Advance(char32_t character, const TextStyle& style);
+
+    /// The widest line, and the height of all lines.
+    Vec2 Size() const;
+    const std::vector<Character>& Characters() const;
+    const std::vector<Line>& Lines() const;
+    /// Characters that no font has.
+    int MissingGlyphs() const;
+    /// A line had to end inside a word.
+    bool BreaksWord() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Fades all graphics on and below its object, and can take them out of the pointer's reach.
+class CanvasGroup : public Component {
+public:
+    float Alpha = 1;
+    /// Off, the graphics still stop the pointer but get no notification.
+    bool Interactable = true;
+    /// Off, the pointer passes through.
+    bool BlocksPointer = true;
+};
+
+/// Cuts the graphics below its object, and the pointer's reach, to the object's rectangle.
+class ClipRect : public Component {};
+
+}  // namespace engine

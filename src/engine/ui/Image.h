@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class ImageMode {
+    Stretch,
+    /// As large as fits, keeping the sprite's shape.
+    Fit,
+    /// As small as covers the rectangle, keeping the sprite's shape; the rest is cut off.
+    Cover,
+    Sliced,
+    /// The sector of `FillAmount`, starting at the top.
+    RadialFill,
+};
+
+/// A sprite on a canvas, or without one a rectangle of the tint.
+class Image : public Graphic {
+public:
+    Sprite Picture;
+    ImageMode Mode = ImageMode::Stretch;
+    /// 0 to 1.
+    float FillAmount = 1;
+    bool FillClockwise = true;
+
+    void Draw(DrawList& list, const Rect& rect) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+struct PointerData {
+    /// Screen pixels.
+    Vec2 Position{0};
+    Vec2 PressPosition{0};
+    Vec2 Delta{0};
+    /// The object whose graphic lies under the pointer.
+    Ref<Object> Hit;
+};
+
+/// For components that want presses. The notifications go to the live handlers of the nearest object, from
+/// the graphic under the pointer upwards, that has any. The release goes where the press went; the click
+/// follows it when the pointer is still over that object and no drag took the press away. Enter and exit go
+/// to every object on the way up.
+class PointerHandler {
+public:
+    virtual void OnPointerEnter(const PointerData&) {}
+    virtual void OnPointerExit(const PointerData&) {}
+    virtual void OnPointerDown(const PointerData&) {}
+    virtual void OnPointerUp(const PointerData&) {}
+    virtual void OnPointerClick(const PointerData&) {}
+
+protected:
+    ~PointerHandler() = default;
+};
+
+/// For components that want drags, found in the same way. When a drag begins on another object than the
+/// pressed one, the pressed one gets an exit and then its release, and no click.
+class DragHandler {
+public:
+    virtual void OnBeginDrag(const PointerData&) {}
+    virtual void OnDrag(const PointerData&) {}
+    virtual void OnEndDrag(const PointerData&) {}
+    virtual void OnWheel(float /*notches*/) {}
+
+protected:
+    ~DragHandler() = default;
+};
+
+/// Takes presses on its object so that nothing above it in the tree gets them, and passes on clicks.
+class ClickArea : public Component, public PointerHandler {
+public:
+    Signal<> OnClick;
+
+    void OnPointerClick(const PointerData&) override { OnClick.Raise(); }
+};
+
+namespace Pointer {
+
+/// The object of the topmost graphic that catches the pointer at a screen position, or null.
+Object* HitAt(Vec2 position);
+/// Sends this frame's notifications. For the frame's own use.
+void Dispatch();
+
+}  // namespace Pointer
+}  // namespace engine
