@@ -1,0 +1,7 @@
+#include "app/Plugins.h"
+
+namespace app {
+
+void AttachPlugins() {}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "screens/Screens.h"
+
+namespace screens {
+
+void RegisterAll() {}
+
+}  // namespace screens

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace screens {
+
+/// Registers every scene and object template under its resource name.
+void RegisterAll();
+
+}  // namespace screens
