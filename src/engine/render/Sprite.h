@@ -37,6 +37,9 @@ public:
     Vec2 Size() const;
     Insets Border() const { return border_; }
 
+    /// The sprite stretched over so many pixels.
+    Bitmap Rasterize(int width, int height) const;
+
     /// A record stores a sprite as its name.
     void Transfer(Archive& ar);
 

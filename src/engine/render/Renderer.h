@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class DrawList;
+
+/// Draws onto an SDL renderer, which must outlive it, and keeps the textures that this takes.
+/// It never presents.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* target);
+    ~Renderer();
+
+    /// Makes the whole target show `list`, over black.
+    void Draw(const DrawList& list);
+    /// Composes the frame and draws it. Unless `force`, it draws nothing and returns false when the target
+    /// would look as it did after the last drawing.
+    bool DrawScenes(bool force);
+    /// For when the device has lost its textures, or memory is short.
+    void DropTextures();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace engine
