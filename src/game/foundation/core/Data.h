@@ -1,0 +1,102 @@
+#pragma once
+
+#include <filesystem>
+
+#include "game/Prelude.h"
+#include "game/foundation/core/DateTime.h"
+
+namespace game {
+
+/// The file of that name in the device's data folder.
+std::filesystem::path SaveFilePath(const std::string& fileName);
+/// The name of the copy that a save writes first.
+std::string TwinFileName(const std::string& fileName);
+
+/// The part of `Data<T>` that does not depend on the record's class. Main thread only.
+class DataBase {
+public:
+    /// When the record was last saved. Stored as "Save_Time_Binary".
+    DateTime Save_Time;
+    /// False makes `Save` do nothing.
+    bool Saveable = true;
+    /// False for a record that was never saved.
+    bool FirstSave = false;
+
+    virtual ~DataBase() = default;
+
+    /// The file's name in the data folder.
+    virtual std::string SAVE_FILE() const = 0;
+
+    /// Writes the twin and then the main file, each replaced whole, so that one good copy exists at every
+    /// moment. A failure is logged and leaves the last save in place. Answers whether this one is on disk.
+    bool Save();
+
+    /// A record's own field list begins by calling this one.
+    void Fields(Archive& ar);
+
+protected:
+    /// Makes a record from JSON text. Throws when the text does not fit.
+    using Parser = std::shared_ptr<DataBase> (*)(std::string_view json);
+
+    explicit DataBase(bool saveable) : Saveable(saveable) {}
+    DataBase(const DataBase& other) : Saveable(other.Saveable), FirstSave(other.FirstSave) {}
+    DataBase& operator=(const DataBase&) = delete;
+
+    virtual std::string Serialize() const = 0;
+    std::shared_ptr<DataBase> ReadNewest(Parser parse);
+    static std::shared_ptr<DataBase> ReadQuietly(const std::filesystem::path& file, Parser parse);
+    static std::shared_ptr<DataBase> ReadReporting(const std::filesystem::path& file, Parser parse);
+
+private:
+    bool saveLock_ = false;
+    bool loadLock_ = false;
+};
+
+/// Base of a record `T` that is kept on the device as encrypted JSON. `T` has a default constructor and a
+/// `Fields`, and lives in a `shared_ptr`:
+///
+///     auto record = std::make_shared<T>()->Load();
+///     if (!record->FirstSave) record->Save();
+template <class T>
+class Data : public DataBase, public std::enable_shared_from_this<T> {
+public:
+    explicit Data(bool saveable = true) : DataBase(saveable) {}
+
+    /// The newer of the records in the main file and its twin, or this very one when neither can be read.
+    /// Unreadable files are then set aside as "<name>.unreadable", out of the next save's way.
+    [[nodiscard]] std::shared_ptr<T> Load() {
+        const auto loaded = Cast(ReadNewest(Parse));
+        return loaded ? loaded : this->shared_from_this();
+    }
+
+    /// The record in one file; null on any failure.
+    static std::shared_ptr<T> LoadFrom(const std::filesystem::path& filename) {
+        return Cast(ReadQuietly(filename, Parse));
+    }
+    /// The same, but a file that cannot be decrypted is reported as an error.
+    static std::shared_ptr<T> LoadFrom_old(const std::filesystem::path& filename) {
+        return Cast(ReadReporting(filename, Parse));
+    }
+
+    /// False unless both can be read.
+    static bool CheckTempIsNewer(const std::filesystem::path& filename,
+                                 const std::filesystem::path& filename_temp) {
+        const auto main = LoadFrom(filename);
+        const auto twin = LoadFrom(filename_temp);
+        return main && twin && twin->Save_Time > main->Save_Time;
+    }
+
+private:
+    std::string Serialize() const override { return ToJson(static_cast<const T&>(*this)); }
+
+    static std::shared_ptr<DataBase> Parse(std::string_view json) {
+        auto record = std::make_shared<T>();
+        Archive::Read(Json::Parse(json), *record);
+        return record;
+    }
+    static std::shared_ptr<T> Cast(const std::shared_ptr<DataBase>& record) {
+        return std::static_pointer_cast<T>(record);
+    }
+};
+
+}  // namespace game
