@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopHttp.h"
+#include "platform/desktop/DeviceOptions.h"
+#include "platform/desktop/WorkerPool.h"
+
+namespace platform {
+
+/// A Linux desktop playing a phone: it makes the stand-in of every platform interface and provides it for
+/// as long as it lives. Tests script the stand-ins through the public members.
+class Desktop {
+    // Ahead of the stand-ins, which use them while they are made.
+    std::vector<std::function<void()>> withdrawals_;
+
+    template <class Interface, class StandIn, class... Args>
+    StandIn& Install(Args&&... args) {
+        const auto standIn = std::make_shared<StandIn>(std::forward<Args>(args)...);
+        Provide<Interface>(standIn);
+        withdrawals_.push_back([standIn] { Provide<Interface>(nullptr); });
+        return *standIn;
+    }
+
+public:
+    /// Throws `std::runtime_error`, with a line for the player, when the data folder cannot be used.
+    explicit Desktop(DeviceOptions options);
+    Desktop(const Desktop&) = delete;
+    ~Desktop();
+
+    const DeviceOptions Options;
+    WorkerPool Workers;
+
+    // A stand-in may use those above it.
+    DesktopDevice& Device = Install<platform::Device, DesktopDevice>(Options);
+    DesktopBridge& Bridge =
+        Install<platform::Bridge, DesktopBridge>(Options.Eu.value_or(IsEuLocale(Device.Locale())));
+    DesktopHttp& Http = Install<platform::Http, DesktopHttp>(Device, Workers);
+};
+
+}  // namespace platform
