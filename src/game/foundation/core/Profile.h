@@ -1,18 +1,14 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
+#include "game/Klondike/KlondikeEnums.h"
 #include "game/foundation/core/Profile_Template.h"
 #include "game/progression/GameFlow/CardGame_Mode.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace game {
 
 class IAP_Sale;
-class PokerDeckStore;
-enum class DifficultyEnum;
-enum class DrawModeEnum;
+struct PokerDeckStore;
 
 /// The player's lasting state, saved as "ProfileFile.dat". The flow controller owns and saves the one profile
 /// of the run. A copy carries every saved field and shares the sale.
@@ -32,8 +28,8 @@ public:
     /// The answer to the first-play question.
     SmallPopupResponseEnum Level1Choice = SmallPopupResponseEnum::None;
     CardGame_Mode CurrentSelectedGameMode = CardGame_Mode::Klondike;
-    DrawModeEnum DrawMode{};
-    DifficultyEnum DiffMode{};
+    DrawModeEnum DrawMode = DrawModeEnum::One;
+    DifficultyEnum DiffMode = DifficultyEnum::Easy;
     /// The game timer is shown.
     bool timeActive = false;
     bool GestureActive = false;
@@ -71,7 +67,7 @@ public:
     void AddUnlockedAnverso(const std::string& key);
 
     int SelectedReverso() const { return selectedReverso_; }
-    std::shared_ptr<Sprite> GetMyCurrentReverso() const;
+    Sprite GetMyCurrentReverso() const;
     std::string GetMyCurrentReverso_key() const;
     void SetSelectedReverso(int index);
     void SetSelectedReverso(const std::string& key);

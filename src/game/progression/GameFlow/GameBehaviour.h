@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/toolkit/ui/Orientation.h"
 
 namespace game {
-
-enum class Orientation;
 
 enum class LoadingMode { LoadingScreen, Sync, ASync };
 enum class WinGameBehaviourEnum { ContinueToNextLevel, BackToMenuAfterLevel };
@@ -30,7 +29,7 @@ struct GameBehaviour {
     /// The data version of this build. A profile of an older one is migrated at start-up; -1 migrates
     /// nothing.
     int VersionCode = 0;
-    Orientation default_Orientation{};
+    Orientation default_Orientation = Orientation::Portrait;
     float WaitAfterAnimation = 1;
 
     LoadingMode SplashToMenu_LoadingScreen = LoadingMode::Sync;

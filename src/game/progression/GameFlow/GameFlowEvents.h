@@ -1,12 +1,11 @@
 #pragma once
 
+#include "game/Klondike/KlondikeEnums.h"
 #include "game/foundation/core/GEvent.h"
 
 namespace game {
 
 class LevelSession;
-enum class DifficultyEnum;
-enum class DrawModeEnum;
 
 /// The splash ended without a level to resume.
 struct GEvent_GF_AfterSplash : GEvent<GEvent_GF_AfterSplash> {};
@@ -38,8 +37,8 @@ struct GEvent_GF_PlayerFinishSession : GEvent<GEvent_GF_PlayerFinishSession> {
 struct GEvent_GF_PlayerGoesIntoNewSession : GEvent<GEvent_GF_PlayerGoesIntoNewSession> {
     int level_id = 0;
     int played_id = 0;
-    DrawModeEnum Mode{};
-    DifficultyEnum Difficulty{};
+    DrawModeEnum Mode = DrawModeEnum::One;
+    DifficultyEnum Difficulty = DifficultyEnum::Easy;
 };
 
 }  // namespace game
