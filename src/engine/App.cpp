@@ -1,5 +1,6 @@
 #include "engine/App.h"
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/input/Input.h"
@@ -28,6 +29,7 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
     if (draw) Log::Guard(draw);
     Routines::ResumeAtEndOfFrame();
     Hooks::DestroyDoomed();
+    AudioOutput::Update();
 }
 
 bool HasFocus() {
@@ -45,6 +47,7 @@ void NotifyFocus(bool focused) {
 
 void NotifyPause(bool paused) {
     isPaused = paused;
+    AudioOutput::SetPaused(paused);
     Hooks::AppPause(paused);
 }
 
@@ -59,6 +62,7 @@ bool QuitRequested() {
 void Shutdown() {
     Hooks::AppQuit();
     Scenes::DestroyAll();
+    AudioOutput::Close();
 }
 
 }  // namespace engine::App

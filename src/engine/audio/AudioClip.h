@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -19,12 +21,18 @@ public:
     const std::string& Name() const;
     /// Seconds at pitch 1.
     float Length() const;
+    /// One channel.
+    std::span<const std::int16_t> Samples() const;
+    /// Samples a second.
+    int SampleRate() const;
 
     /// A record stores a clip as its name.
     void Transfer(Archive& ar);
 
 private:
     struct Data;
+    const Data& Content() const;
+
     std::shared_ptr<const Data> data_;
 };
 
