@@ -37,6 +37,46 @@ public:
     /// Puts the layout's top left corner at `topLeft`. Characters without a colour tag take `tint`.
     void AddText(std::shared_ptr<const TextLayout> layout, Vec2 topLeft, Color tint, Color outline = {},
                  float outlineWidth = 0);
+
+    struct SpriteItem {
+        Sprite Picture;
+        Rect Area;
+        Color Tint;
+        bool Sliced = false;
+
+        bool operator==(const SpriteItem&) const = default;
+    };
+    struct MeshItem {
+        Mesh Shape;
+        Sprite Picture;
+        Vec2 SpriteSize;
+
+        bool operator==(const MeshItem&) const = default;
+    };
+    struct TextItem {
+        std::shared_ptr<const TextLayout> Layout;
+        Vec2 TopLeft;
+        Color Tint, Outline;
+        float OutlineWidth;
+
+        bool operator==(const TextItem&) const = default;
+    };
+    struct Item {
+        State Where;
+        std::variant<SpriteItem, MeshItem, TextItem> What;
+
+        bool operator==(const Item&) const = default;
+    };
+
+    /// What is transparent or wholly clipped is never added.
+    const std::vector<Item>& Items() const { return items_; }
+    void Clear();
+    bool operator==(const DrawList& other) const { return items_ == other.items_; }
+
+private:
+    bool Shows(float alpha) const;
+
+    std::vector<Item> items_;
 };
 
 }  // namespace engine

@@ -21,6 +21,9 @@ struct Mesh {
     std::vector<int> Indices;
 
     void AddQuad(const Rect& area, Color tint, const Rect& uv = {0, 0, 1, 1});
+    /// Fringes the outline with a band that fades out over `width`, which hides the steps of slanted
+    /// edges. A mesh whose outline is all upright or level stays as it is.
+    void Feather(float width);
     bool operator==(const Mesh&) const = default;
 };
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/Math.h"
 
+typedef struct _cairo cairo_t;
+
 namespace engine {
 
 class Archive;
@@ -21,7 +23,7 @@ public:
     static Sprite FromBitmap(Bitmap bitmap);
     /// A white box with round corners, for `ImageMode::Sliced`; only its outline when `stroke` is above 0.
     static Sprite RoundedBox(float radius, float stroke = 0);
-    /// The same with edges that fade out over `blur` units, for shadows.
+    /// The same with edges that fade out over the outermost `blur` units, for shadows.
     static Sprite SoftBox(float radius, float blur);
 
     /// A part of this sprite, in its units from its bottom left.
@@ -39,11 +41,20 @@ public:
 
     /// The sprite stretched over so many pixels.
     Bitmap Rasterize(int width, int height) const;
+    /// Stretches the sprite over so many whole pixels from the context's origin.
+    void Paint(cairo_t* context, Vec2 pixels) const;
+    /// The same with the border at `pixelsPerUnit`, or shrunk evenly until it fits.
+    void PaintSliced(cairo_t* context, Vec2 pixels, Vec2 pixelsPerUnit) const;
+    /// Equal for equal sprites.
+    std::size_t Hash() const { return std::hash<const Picture*>()(picture_.get()); }
 
     /// A record stores a sprite as its name.
     void Transfer(Archive& ar);
 
 private:
+    explicit Sprite(std::shared_ptr<const Picture> picture) : picture_(std::move(picture)) {}
+    static Sprite Box(float radius, float stroke, float blur);
+
     std::shared_ptr<const Picture> picture_;
     Rect region_{0, 0, 1, 1};  // Fractions of the picture.
     Insets border_;

@@ -7,6 +7,8 @@
 
 #include "engine/core/Math.h"
 
+typedef struct _cairo cairo_t;
+
 namespace engine {
 
 enum class TextAlign { Left, Center, Right };
@@ -50,13 +52,38 @@ public:
     static float Advance(char32_t character, const TextStyle& style);
 
     /// The widest line, and the height of all lines.
-    Vec2 Size() const;
-    const std::vector<Character>& Characters() const;
-    const std::vector<Line>& Lines() const;
+    Vec2 Size() const { return size_; }
+    const std::vector<Character>& Characters() const { return characters_; }
+    const std::vector<Line>& Lines() const { return lines_; }
     /// Characters that no font has.
-    int MissingGlyphs() const;
+    int MissingGlyphs() const { return missingGlyphs_; }
     /// A line had to end inside a word.
-    bool BreaksWord() const;
+    bool BreaksWord() const { return breaksWord_; }
+
+    /// What the letters cover, which may reach beyond the lines.
+    Rect Ink() const { return ink_; }
+    bool HasColorTags() const;
+    /// Paints with the top left corner at the context's origin and `scale` pixels to a unit. Baselines
+    /// move to the nearest whole pixel.
+    void Paint(cairo_t* context, Vec2 scale, Color tint, Color outline, float outlineWidth) const;
+
+    ~TextLayout();
+
+private:
+    struct Run;
+    class Builder;
+
+    TextLayout();
+    void Trace(cairo_t* context, const Run& run, Vec2 scale) const;
+
+    std::vector<Run> runs_;
+    std::vector<Character> characters_;
+    std::vector<Line> lines_;
+    Vec2 size_{0};
+    Rect ink_;
+    float emSize_ = 0;
+    int missingGlyphs_ = 0;
+    bool breaksWord_ = false;
 };
 
 }  // namespace engine

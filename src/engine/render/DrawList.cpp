@@ -1,0 +1,35 @@
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+void DrawList::AddSprite(const Sprite& sprite, const Rect& area, Color tint) {
+    if (Shows(tint.a) && !area.Empty()) items_.push_back({Current, SpriteItem{sprite, area, tint}});
+}
+
+void DrawList::AddSliced(const Sprite& sprite, const Rect& area, Color tint) {
+    const bool sliced = sprite.Border() != Insets{};
+    if (Shows(tint.a) && !area.Empty()) items_.push_back({Current, SpriteItem{sprite, area, tint, sliced}});
+}
+
+void DrawList::AddMesh(Mesh mesh, const Sprite& sprite, Vec2 spriteSize) {
+    if (!Shows(1) || mesh.Indices.empty()) return;
+    if (spriteSize.x <= 0 || spriteSize.y <= 0) spriteSize = sprite.Size();
+    items_.push_back({Current, MeshItem{std::move(mesh), sprite, spriteSize}});
+}
+
+void DrawList::AddText(std::shared_ptr<const TextLayout> layout, Vec2 topLeft, Color tint, Color outline,
+                       float outlineWidth) {
+    if (!layout || !Shows(tint.a)) return;
+    items_.push_back({Current, TextItem{std::move(layout), topLeft, tint, outline, outlineWidth}});
+}
+
+void DrawList::Clear() {
+    Current = {};
+    items_.clear();
+}
+
+bool DrawList::Shows(float alpha) const {
+    return alpha * Current.Alpha * 255 >= 0.5f && !(Current.Clip && Current.Clip->Empty());
+}
+
+}  // namespace engine

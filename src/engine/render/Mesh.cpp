@@ -1,0 +1,80 @@
+#include "engine/render/Mesh.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+struct Edge {
+    /// Both ends, rounded and in a fixed order: neighbours may meet without sharing vertices.
+    std::array<long, 4> Place;
+    int From, To;
+    /// The triangle's third corner.
+    int Inner;
+};
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+Edge MakeEdge(const Mesh& mesh, int from, int to, int inner) {
+    const auto rounded = [&](int index) {
+        const Vec2 position = mesh.Vertices[index].Position;
+        return std::pair(std::lround(position.x * 64), std::lround(position.y * 64));
+    };
+    auto first = rounded(from), second = rounded(to);
+    if (second < first) std::swap(first, second);
+    return {{first.first, first.second, second.first, second.second}, from, to, inner};
+}
+
+/// The edges that only one triangle has.
+std::vector<Edge> Outline(const Mesh& mesh) {
+    std::vector<Edge> edges;
+    for (std::size_t at = 0; at + 2 < mesh.Indices.size(); at += 3) {
+        const int a = mesh.Indices[at], b = mesh.Indices[at + 1], c = mesh.Indices[at + 2];
+        const Vec2 corner = mesh.Vertices[a].Position;
+        if (Cross(mesh.Vertices[b].Position - corner, mesh.Vertices[c].Position - corner) == 0) continue;
+        edges.insert(edges.end(),
+                     {MakeEdge(mesh, a, b, c), MakeEdge(mesh, b, c, a), MakeEdge(mesh, c, a, b)});
+    }
+    std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.Place < b.Place; });
+
+    std::vector<Edge> outline;
+    for (std::size_t at = 0; at < edges.size(); ++at) {
+        const bool shared = (at > 0 && edges[at - 1].Place == edges[at].Place) ||
+                            (at + 1 < edges.size() && edges[at + 1].Place == edges[at].Place);
+        if (!shared) outline.push_back(edges[at]);
+    }
+    return outline;
+}
+
+bool IsSlanted(const Edge& edge) {
+    return std::abs(edge.Place[0] - edge.Place[2]) > 1 && std::abs(edge.Place[1] - edge.Place[3]) > 1;
+}
+
+}  // namespace
+
+void Mesh::AddQuad(const Rect& area, Color tint, const Rect& uv) {
+    const int first = int(Vertices.size());
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+        Vertices.push_back({area.Min() + area.Size() * corner, tint, uv.Min() + uv.Size() * corner});
+    }
+    for (const int corner : {0, 1, 2, 2, 3, 0}) Indices.push_back(first + corner);
+}
+
+void Mesh::Feather(float width) {
+    const std::vector<Edge> outline = Outline(*this);
+    if (std::ranges::none_of(outline, IsSlanted)) return;
+    for (const Edge& edge : outline) {
+        const Vertex from = Vertices[edge.From], to = Vertices[edge.To];
+        const Vec2 along = glm::normalize(to.Position - from.Position);
+        const bool innerOnLeft = Cross(along, Vertices[edge.Inner].Position - from.Position) > 0;
+        const Vec2 outwards = Vec2(along.y, -along.x) * (innerOnLeft ? width : -width);
+        const int first = int(Vertices.size());
+        Vertices.push_back({from.Position + outwards, from.Tint.WithAlpha(0), from.Uv});
+        Vertices.push_back({to.Position + outwards, to.Tint.WithAlpha(0), to.Uv});
+        Indices.insert(Indices.end(), {edge.From, edge.To, first, first, edge.To, first + 1});
+    }
+}
+
+}  // namespace engine

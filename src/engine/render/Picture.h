@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Raster.h"
+
+namespace engine {
+
+/// What a sprite shows: something that never changes and can be painted at any size.
+class Picture {
+public:
+    /// Reads only the size; null when the file is missing or has none.
+    static std::shared_ptr<const Picture> FromSvg(const std::filesystem::path& file, std::string name);
+    static std::shared_ptr<const Picture> FromBitmap(Bitmap bitmap);
+    /// A white box that consists of its four corners.
+    static std::shared_ptr<const Picture> Box(float radius, float stroke, float blur);
+
+    const std::string Name;
+    const Vec2 Size;
+
+    virtual ~Picture() = default;
+    /// Covers so many pixels from the context's origin.
+    virtual void Paint(cairo_t* context, Vec2 pixels) const = 0;
+    /// The same without distortion, for a picture that can take any shape; false for the others.
+    virtual bool PaintReshaped(cairo_t* /*context*/, Vec2 /*pixels*/, Vec2 /*pixelsPerUnit*/) const {
+        return false;
+    }
+
+protected:
+    explicit Picture(Vec2 size, std::string name = {}) : Name(std::move(name)), Size(size) {}
+};
+
+}  // namespace engine
