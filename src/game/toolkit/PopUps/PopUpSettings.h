@@ -25,6 +25,8 @@ struct PopUpPrefab {
 struct PopUpSettings {
     std::vector<std::shared_ptr<PopUpPrefab>> Prefabs;
     std::vector<std::shared_ptr<PopUpPreset>> Presets;
+    /// The file lacks one of the two lists.
+    bool Corrupted = false;
 
     /// The record's own preset of that alias, else its "Default", else a new one.
     std::shared_ptr<PopUpPreset> GetPreset(const std::string& alias) const;
@@ -44,7 +46,7 @@ struct PopUpSettings {
     std::string CheckPrefabName(int index, const std::string& newName) const;
     std::string CheckPresetName(int index, const std::string& newName) const;
 
-    void Fields(Archive& ar) { RECORD_FIELDS(ar, Prefabs, Presets); }
+    void Fields(Archive& ar);
 };
 
 /// The record "AdvancedPopUpSettings".

@@ -44,7 +44,6 @@ protected:
 
 private:
     void StartCountdown();
-    void Hide();
     float UsableWidth() const;
     void BreakWordByWord(const std::string& text);
 

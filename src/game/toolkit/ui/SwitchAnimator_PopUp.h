@@ -2,12 +2,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/toolkit/ui/PressAnimator.h"
+#include "game/toolkit/ui/ColorPressAnimator.h"
 
 namespace game {
 
 /// Makes a button an option that keeps its pressed look while it is selected.
-class SwitchAnimator_PopUp : public PressAnimator {
+class SwitchAnimator_PopUp : public ColorPressAnimator {
 public:
     Ref<Image> BackImage;
     Ref<Text> text;
@@ -15,8 +15,6 @@ public:
     Color finalColor, finalColor_text;
     /// The unselected look.
     Color initialColor, initialColor_text;
-    /// Seconds of a blend.
-    float time = 0.25f;
     /// Emptied whenever the option is disabled.
     Signal<SwitchAnimator_PopUp&> OnClick;
 
@@ -31,10 +29,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    Look LookWhen(bool selected) const override;
 
 private:
-    Look LookWhen(bool selected) const;
-
     bool selected_ = false;
 };
 
