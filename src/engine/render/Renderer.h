@@ -15,10 +15,13 @@ public:
     explicit Renderer(SDL_Renderer* target);
     ~Renderer();
 
-    /// Makes the whole target show `list`, over black.
+    /// Makes the whole target show `list`, over black. What has only just changed its scale may be drawn
+    /// from a texture of another size; it is sharp in the next drawing at the same scale.
     void Draw(const DrawList& list);
-    /// Composes the frame and draws it. Unless `force`, it draws nothing and returns false when the target
-    /// would look as it did after the last drawing.
+    /// The same, sharp at once whatever that costs.
+    void DrawExactly(const DrawList& list);
+    /// Lays out the scenes, composes the frame and draws it. Unless `force`, it draws nothing and returns
+    /// false when the target would look as it did after the last drawing.
     bool DrawScenes(bool force);
     /// For when the device has lost its textures, or memory is short.
     void DropTextures();

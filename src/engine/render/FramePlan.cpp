@@ -1,0 +1,201 @@
+#include "engine/render/FramePlan.h"
+
+#include <ranges>
+#include <span>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RasterCache.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+namespace {
+
+constexpr Rect kUnitSquare{0, 0, 1, 1};
+constexpr float kFeatherWidth = 1;
+constexpr float kMaxMeshTextureSide = 2048;
+/// Pixels a side up to which a squashed artwork is rasterised at its unsquashed size.
+constexpr float kMaxRestingSide = 1024;
+
+Vec2 ScaleOf(const Affine& map) {
+    return {glm::length(map.xAxis), glm::length(map.yAxis)};
+}
+
+/// Takes out the rounding errors of a half or full turn.
+Affine Straightened(Affine map) {
+    constexpr float kTolerance = 1e-5f;
+    if (std::abs(map.xAxis.y) < kTolerance * std::abs(map.xAxis.x)) map.xAxis.y = 0;
+    if (std::abs(map.yAxis.x) < kTolerance * std::abs(map.yAxis.y)) map.yAxis.x = 0;
+    return map;
+}
+
+/// Makes the step for one item.
+class Planner {
+public:
+    Planner(const DrawList::State& state, const PixelBox& screen, RasterCache& cache)
+        : cache_(cache), alpha_(state.Alpha), clip_(screen) {
+        const Affine flip{{1, 0}, {0, -1}, {0, screen.bottom}};
+        toTarget_ = Straightened(flip * state.ToScreen);
+        if (state.Clip) clip_ = PixelBox::Nearest(flip.Bounds(*state.Clip)).Intersection(screen);
+    }
+
+    /// Nothing has been flattened to a line, and every number is finite.
+    bool HasArea() const {
+        const float area = toTarget_.xAxis.x * toTarget_.yAxis.y - toTarget_.xAxis.y * toTarget_.yAxis.x;
+        return std::isnormal(area) && std::isfinite(toTarget_.origin.x + toTarget_.origin.y);
+    }
+
+    PaintStep operator()(const DrawList::SpriteItem& item) const {
+        const Rect& area = item.Area;
+        if (!item.Picture) return PlanFill(area, item.Tint);
+        const Artwork art{item.Picture, item.Sliced ? area.Size() : Vec2(0)};
+        return PlanImage(art, {{area.width, 0}, {0, -area.height}, {area.x, area.Max().y}}, item.Tint);
+    }
+
+    PaintStep operator()(const DrawList::TextItem& item) const {
+        if (item.Layout->Ink().Empty()) return {};
+        Artwork art{.Text = item.Layout};
+        Color tint = item.Tint;
+        if (item.OutlineWidth > 0 && item.Outline.a > 0) {
+            art.Outline = item.Outline;
+            art.OutlineWidth = item.OutlineWidth;
+        }
+        // A text of one colour is kept in white, so that a change of colour rasterises nothing.
+        if (art.OutlineWidth > 0 || item.Layout->HasColorTags()) {
+            art.TextColor = tint.WithAlpha(1);
+            tint = Color{}.WithAlpha(tint.a);
+        }
+        return PlanImage(art, {{1, 0}, {0, -1}, item.TopLeft}, tint);
+    }
+
+    PaintStep operator()(const DrawList::MeshItem& item) const {
+        PaintStep step{.Shape = item.Shape};
+        Vec2 min(INFINITY), max(-INFINITY);
+        for (Vertex& vertex : step.Shape.Vertices) {
+            vertex = {toTarget_ * vertex.Position, Faded(vertex.Tint), {vertex.Uv.x, 1 - vertex.Uv.y}};
+            if (!std::isfinite(vertex.Position.x + vertex.Position.y)) return {};
+            min = glm::min(min, vertex.Position);
+            max = glm::max(max, vertex.Position);
+        }
+        step.Bounds =
+            PixelBox::Around(Rect::Between(min - kFeatherWidth, max + kFeatherWidth)).Intersection(clip_);
+        if (step.Bounds.Empty()) return {};
+        step.Shape.Feather(kFeatherWidth);
+        if (item.Picture) {
+            const Artwork art{item.Picture};
+            const Vec2 scale = art.Snap(glm::min(item.SpriteSize * ScaleOf(toTarget_), kMaxMeshTextureSide));
+            step.Image = cache_.Get(art, {scale, scale, kUnitSquare});
+        }
+        return step;
+    }
+
+private:
+    Color Faded(Color tint) const { return tint.WithAlpha(Clamp01(tint.a * alpha_)); }
+    bool IsUpright() const { return toTarget_.xAxis.y == 0 && toTarget_.yAxis.x == 0; }
+
+    PaintStep PlanFill(const Rect& area, Color tint) const {
+        if (!IsUpright()) {
+            DrawList::MeshItem quad;
+            quad.Shape.AddQuad(area, tint);
+            return (*this)(quad);
+        }
+        PixelBox box = PixelBox::Nearest(toTarget_.Bounds(area));
+        // A hairline keeps a pixel.
+        box.right = std::max(box.right, box.left + 1);
+        box.bottom = std::max(box.bottom, box.top + 1);
+        return {box.Intersection(clip_), Faded(tint)};
+    }
+
+    /// `toLocal` leads from the artwork's space to the item's units.
+    PaintStep PlanImage(const Artwork& art, const Affine& toLocal, Color tint) const {
+        const Affine wanted = toTarget_ * toLocal;
+        const Vec2 scale = art.Snap(ScaleOf(wanted));
+        const Affine snapped = IsUpright() ? OnWholePixels(art, wanted, scale) : wanted;
+        const Rect seen = snapped.Bounds(art.Bounds()).Intersection(clip_.ToRect());
+        if (!(seen.width > 0 && seen.height > 0)) return {};
+
+        PaintStep step{.Tint = Faded(tint)};
+        step.Image =
+            cache_.Get(art, {scale, RestingScale(art, toLocal, scale), snapped.Inverse().Bounds(seen)});
+        const Rendition& image = *step.Image;
+        const Affine& shown = image.Scale == scale ? snapped : wanted;
+        step.Placement = {shown.xAxis / image.Scale.x, shown.yAxis / image.Scale.y, shown.origin};
+        step.Placement.origin = step.Placement * image.Window.ToRect().Min();
+
+        const Vec2 size = image.Window.ToRect().Size();
+        step.Bounds = IsUpright()
+                          ? PixelBox::Nearest(step.Placement.Bounds(Rect::Between({0, 0}, size)))
+                          : PixelBox::Around(step.Placement.Bounds(Rect::Between({-1, -1}, size + 1.f)));
+        step.Bounds = step.Bounds.Intersection(clip_);
+        return step;
+    }
+
+    /// A sprite keeps its centre and a text its corner, as nearly as whole pixels allow.
+    static Affine OnWholePixels(const Artwork& art, const Affine& wanted, Vec2 scale) {
+        Affine snapped{{std::copysign(scale.x, wanted.xAxis.x), 0},
+                       {0, std::copysign(scale.y, wanted.yAxis.y)}};
+        const Vec2 kept(art.Text ? 0 : 0.5f);
+        snapped.origin = glm::floor(wanted * kept - snapped * kept + 0.51f);
+        return snapped;
+    }
+
+    /// What is squashed, like a card that turns over, will probably be unsquashed soon.
+    Vec2 RestingScale(const Artwork& art, const Affine& toLocal, Vec2 scale) const {
+        const Vec2 zoom = ScaleOf(toTarget_);
+        const Vec2 unsquashed = art.Snap(ScaleOf(toLocal) * std::max(zoom.x, zoom.y));
+        const Vec2 size = art.Bounds().Size() * unsquashed;
+        return std::max(size.x, size.y) <= kMaxRestingSide ? unsquashed : scale;
+    }
+
+    RasterCache& cache_;
+    float alpha_;
+    PixelBox clip_;
+    Affine toTarget_;
+};
+
+}  // namespace
+
+bool PaintStep::IsPlainCopy() const {
+    return Placement == Affine{.origin = glm::round(Placement.origin)};
+}
+
+bool PaintStep::IsOpaque() const {
+    return Shape.Indices.empty() && Tint.a >= 1 && (!Image || (Image->Opaque && IsUpright()));
+}
+
+FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& cache) {
+    const PixelBox screen{0, 0, width, height};
+    FramePlan plan;
+    plan.reserve(list.Items().size() + 1);
+    const auto covered = [&] {
+        return !plan.empty() && plan.back().Bounds == screen && plan.back().IsOpaque();
+    };
+
+    // From the front, so that what is hidden is not even rasterised.
+    for (const DrawList::Item& item : list.Items() | std::views::reverse) {
+        if (covered()) break;
+        const Planner planner(item.Where, screen, cache);
+        if (!planner.HasArea()) continue;
+        PaintStep step = std::visit(planner, item.What);
+        if (!step.Bounds.Empty()) plan.push_back(std::move(step));
+    }
+    if (!covered()) plan.push_back({screen, Color::Hex(0x000000)});
+    std::ranges::reverse(plan);
+    return plan;
+}
+
+PixelBox ChangedRegion(const FramePlan& before, const FramePlan& after) {
+    std::span<const PaintStep> old = before, fresh = after;
+    while (!old.empty() && !fresh.empty() && old.back() == fresh.back()) {
+        old = old.first(old.size() - 1);
+        fresh = fresh.first(fresh.size() - 1);
+    }
+    PixelBox changed;
+    for (std::size_t at = 0; at < std::max(old.size(), fresh.size()); ++at) {
+        if (at < old.size() && at < fresh.size() && old[at] == fresh[at]) continue;
+        if (at < old.size()) changed = changed.Union(old[at].Bounds);
+        if (at < fresh.size()) changed = changed.Union(fresh[at].Bounds);
+    }
+    return changed;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/PixelBox.h"
+
+namespace engine {
+
+class DrawList;
+class RasterCache;
+struct Rendition;
+
+/// One thing to paint, in the target's pixels from its top left: a mesh if it has one, else an image, else
+/// a box of the tint.
+struct PaintStep {
+    /// All that it touches, already clipped.
+    PixelBox Bounds;
+    Color Tint;
+    std::shared_ptr<Rendition> Image;
+    /// From the image's pixels to the target's.
+    Affine Placement;
+    /// Its vertices carry the tint, and count `Uv` from the image's top left.
+    Mesh Shape;
+
+    /// The image is neither turned nor skewed, and then it fills `Bounds`.
+    bool IsUpright() const { return Placement.xAxis.y == 0 && Placement.yAxis.x == 0; }
+    /// The image's pixels fall on the target's one to one.
+    bool IsPlainCopy() const;
+    /// Nothing shows through anywhere in `Bounds`.
+    bool IsOpaque() const;
+    bool operator==(const PaintStep&) const = default;
+};
+
+/// Back to front. The first step is opaque and fills the target.
+using FramePlan = std::vector<PaintStep>;
+
+/// Snaps `list` to the pixels of a target and gets its images, leaving out what cannot be seen.
+FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& cache);
+
+/// A box around every pixel in which two plans may differ.
+PixelBox ChangedRegion(const FramePlan& before, const FramePlan& after);
+
+}  // namespace engine

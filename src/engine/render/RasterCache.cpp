@@ -1,0 +1,112 @@
+#include "engine/render/RasterCache.h"
+
+#include <cairo.h>
+
+namespace engine {
+namespace {
+
+constexpr std::int64_t kMinBudget = 32 << 20;
+constexpr std::int64_t kBudgetInScreens = 5;
+/// Counted for each rendition, for the text layout and the bookkeeping that it keeps alive.
+constexpr std::int64_t kOverhead = 4 << 10;
+constexpr float kMaxMagnification = 1.3f;
+/// Pixels a side; above it, only the part that is seen is ever rasterised.
+constexpr int kMaxWholeSide = 4096;
+
+std::int64_t BytesOf(const Rendition& rendition) {
+    return rendition.Window.Area() * 4 + kOverhead;
+}
+
+PixelBox PixelsOf(const Artwork& art, const Rect& part, Vec2 scale, float margin) {
+    return PixelBox::Around(Rect::Between(part.Min() * scale - margin, part.Max() * scale + margin))
+        .Intersection(art.Pixels(scale));
+}
+
+bool Holds(const Rendition& rendition, const Artwork& art, const Rect& part) {
+    const PixelBox needed = PixelsOf(art, part, rendition.Scale, 0);
+    return needed.Empty() || rendition.Window.Contains(needed);
+}
+
+}  // namespace
+
+void RasterCache::BeginFrame(std::int64_t screenPixels, bool exact) {
+    ++frame_;
+    screenPixels_ = screenPixels;
+    exact_ = exact;
+    usedStandIn_ = false;
+}
+
+std::shared_ptr<Rendition> RasterCache::Get(const Artwork& art, const Request& request) {
+    const auto rendition = Find(art, families_[art], request);
+    rendition->LastFrame = frame_;
+    usedStandIn_ |= rendition->Scale != request.Scale;
+    return rendition;
+}
+
+std::shared_ptr<Rendition> RasterCache::Find(const Artwork& art, Family& family, const Request& request) {
+    std::shared_ptr<Rendition> standIn;
+    float leastMisfit = INFINITY;
+    for (const auto& rendition : family.Renditions) {
+        if (!Holds(*rendition, art, request.Needed)) continue;
+        if (rendition->Scale == request.Scale) return rendition;
+        const Vec2 magnification = request.RestingScale / rendition->Scale;
+        const float misfit = std::abs(std::log(magnification.x)) + std::abs(std::log(magnification.y));
+        if (std::max(magnification.x, magnification.y) <= kMaxMagnification && misfit < leastMisfit) {
+            standIn = rendition;
+            leastMisfit = misfit;
+        }
+    }
+    if (exact_ || HasSettled(family, request.Scale))
+        return Rasterize(art, family, request.Scale, request.Needed);
+    return standIn ? standIn : Rasterize(art, family, request.RestingScale, request.Needed);
+}
+
+bool RasterCache::HasSettled(Family& family, Vec2 scale) const {
+    std::erase_if(family.Waiting, [&](const auto& waiting) { return waiting.second + 1 < frame_; });
+    family.Waiting.emplace_back(scale, frame_);
+    return std::ranges::count(family.Waiting, std::pair(scale, frame_ - 1)) > 0;
+}
+
+std::shared_ptr<Rendition> RasterCache::Rasterize(const Artwork& art, Family& family, Vec2 scale,
+                                                  const Rect& needed) {
+    // Needing another part at the same scale means that it moves, and then all of it pays off.
+    const bool moves =
+        std::ranges::any_of(family.Renditions, [&](auto& other) { return other->Scale == scale; });
+    PixelBox window = art.Pixels(scale);
+    const bool large = window.Area() > screenPixels_ * 5 / 4;
+    if ((large && !moves) || std::max(window.Width(), window.Height()) > kMaxWholeSide) {
+        window = PixelsOf(art, needed, scale, 2);
+    }
+    if (window.Empty()) window = {0, 0, 1, 1};
+
+    auto rendition = std::make_shared<Rendition>(Rendition{scale, window, {window.Width(), window.Height()}});
+    {
+        const CairoContext context = rendition->Pixels.Open();
+        cairo_translate(context.get(), -window.left, -window.top);
+        art.Paint(context.get(), scale);
+    }
+    rendition->Opaque = rendition->Pixels.IsOpaque();
+    bytes_ += BytesOf(*rendition);
+    return family.Renditions.emplace_back(std::move(rendition));
+}
+
+void RasterCache::EndFrame() {
+    const std::int64_t budget = std::max(kMinBudget, kBudgetInScreens * screenPixels_ * 4);
+    if (bytes_ <= budget) return;
+
+    std::vector<std::pair<std::shared_ptr<Rendition>, Family*>> idle;
+    for (auto& [art, family] : families_) {
+        for (const auto& rendition : family.Renditions) {
+            if (rendition->LastFrame < frame_) idle.emplace_back(rendition, &family);
+        }
+    }
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry.first->LastFrame; });
+    for (const auto& [rendition, family] : idle) {
+        if (bytes_ <= budget * 7 / 8) break;  // With room to spare, so that this is rare.
+        bytes_ -= BytesOf(*rendition);
+        std::erase(family->Renditions, rendition);
+    }
+    std::erase_if(families_, [](const auto& entry) { return entry.second.Renditions.empty(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Artwork.h"
+#include "engine/render/Raster.h"
+
+struct SDL_Texture;
+
+namespace engine {
+
+/// An artwork, or a part of it, rasterised at one scale.
+struct Rendition {
+    Vec2 Scale;
+    /// Which of the artwork's pixels at that scale it holds.
+    PixelBox Window;
+    /// A painter that makes a texture of these may let them go.
+    Raster Pixels;
+    std::shared_ptr<SDL_Texture> Texture;
+    bool Opaque = false;
+    std::uint64_t LastFrame = 0;
+};
+
+/// Keeps the renditions that were drawn last, within a memory bound. While an artwork's scale changes from
+/// frame to frame, one of another scale stands in for it; a scale that lasts two frames gets its own.
+class RasterCache {
+public:
+    struct Request {
+        /// Snapped.
+        Vec2 Scale;
+        /// Where the scale will probably come to rest, and so the best one for a stand-in.
+        Vec2 RestingScale;
+        /// What is seen, in the artwork's space.
+        Rect Needed;
+    };
+
+    /// An `exact` frame gets no stand-ins.
+    void BeginFrame(std::int64_t screenPixels, bool exact);
+    std::shared_ptr<Rendition> Get(const Artwork& art, const Request& request);
+    /// Evicts, but nothing that this frame uses.
+    void EndFrame();
+
+    /// Whether this frame got a stand-in.
+    bool UsedStandIn() const { return usedStandIn_; }
+    std::int64_t Bytes() const { return bytes_; }
+
+private:
+    struct Family {
+        std::vector<std::shared_ptr<Rendition>> Renditions;
+        /// Scales that got a stand-in lately, with the frame.
+        std::vector<std::pair<Vec2, std::uint64_t>> Waiting;
+    };
+
+    std::shared_ptr<Rendition> Find(const Artwork& art, Family& family, const Request& request);
+    bool HasSettled(Family& family, Vec2 scale) const;
+    std::shared_ptr<Rendition> Rasterize(const Artwork& art, Family& family, Vec2 scale, const Rect& needed);
+
+    std::unordered_map<Artwork, Family, Artwork::Hash> families_;
+    std::uint64_t frame_ = 0;
+    std::int64_t screenPixels_ = 0;
+    std::int64_t bytes_ = 0;
+    bool exact_ = false;
+    bool usedStandIn_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include "engine/render/Compose.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RasterCache.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+std::unique_ptr<Painter> PainterFor(SDL_Renderer* target) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(target, &info);
+    return info.flags & SDL_RENDERER_SOFTWARE ? Painter::ForSoftware(target) : Painter::ForGpu(target);
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+    SDL_Renderer* Target;
+    std::unique_ptr<Painter> Brush = PainterFor(Target);
+    RasterCache Cache;
+    DrawList Composed, Shown;
+    /// The size at which the target shows `Shown` for good; empty while it does not.
+    PixelBox ShownAt;
+
+    PixelBox Output() const {
+        PixelBox output;
+        SDL_GetRendererOutputSize(Target, &output.right, &output.bottom);
+        return output;
+    }
+
+    void Draw(const DrawList& list, bool exact) {
+        ShownAt = {};
+        const PixelBox output = Output();
+        if (output.Empty()) return;
+        Cache.BeginFrame(output.Area(), exact);
+        Brush->Paint(PlanFrame(list, output.Width(), output.Height(), Cache));
+        Cache.EndFrame();
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* target) : parts_(new Parts{target}) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const DrawList& list) {
+    parts_->Draw(list, false);
+}
+
+void Renderer::DrawExactly(const DrawList& list) {
+    parts_->Draw(list, true);
+}
+
+bool Renderer::DrawScenes(bool force) {
+    Parts& parts = *parts_;
+    Canvas::ForceUpdateAll();
+    parts.Composed.Clear();
+    ComposeFrame(parts.Composed);
+    if (!force && parts.ShownAt == parts.Output() && parts.Composed == parts.Shown) return false;
+
+    Draw(parts.Composed);
+    std::swap(parts.Composed, parts.Shown);
+    if (!parts.Cache.UsedStandIn()) parts.ShownAt = parts.Output();
+    return true;
+}
+
+void Renderer::DropTextures() {
+    parts_.reset(new Parts{parts_->Target});
+}
+
+}  // namespace engine
