@@ -49,6 +49,11 @@ void Resources::Store(const std::string& name, std::type_index type, std::shared
     records.insert_or_assign(name, Loaded{type, std::move(record)});
 }
 
+bool Resources::IsLoaded(const std::string& name) {
+    const auto known = records.find(name);
+    return known != records.end() && known->second.record;
+}
+
 std::vector<std::string> Resources::List(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code missing;

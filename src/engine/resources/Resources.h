@@ -47,6 +47,9 @@ public:
         return request;
     }
 
+    /// Whether a record of any class is held under `name`.
+    static bool IsLoaded(const std::string& name);
+
     /// The resource names of the records in a folder below `settings/`, sorted.
     static std::vector<std::string> List(const std::string& folder);
 
