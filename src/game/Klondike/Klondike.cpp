@@ -27,7 +27,7 @@ const ShuffleMap& Shuffles() {
     return shuffles;
 }
 
-std::string ShuffleName(const Diff_RCSettings& names, DifficultyEnum dif, DrawModeEnum mode) {
+std::string ShuffleName(const RemoteConfig::Diff_RCSettings& names, DifficultyEnum dif, DrawModeEnum mode) {
     const bool three = mode == DrawModeEnum::Three;
     switch (dif) {
         case DifficultyEnum::Easy:
@@ -66,7 +66,7 @@ std::shared_ptr<const ShuffleAlgorithm> Klondike::GetShuffle(const std::string& 
 
 std::shared_ptr<const ShuffleAlgorithm> Klondike::GetShuffleByDifficulty(DifficultyEnum dif,
                                                                          DrawModeEnum mode) {
-    return GetShuffle(ShuffleName(RemoteConfigManager::DiffSettings(), dif, mode));
+    return GetShuffle(ShuffleName(*RemoteConfigManager::DiffSettings(), dif, mode));
 }
 
 std::vector<std::string> Klondike::GetShuffleNames() {
