@@ -1,5 +1,6 @@
 #include "app/Plugins.h"
 
+#include "game/Klondike/KlondikeInitializer.h"
 #include "game/foundation/Packeter/SRDebuggerInitialize.h"
 #include "game/foundation/Packeter/ZorvanController.h"
 
@@ -8,6 +9,7 @@ namespace app {
 using namespace game;
 
 void AttachPlugins() {
+    ZorvanController::AttachToInitialization<KlondikeInitializer>();
     ZorvanController::AttachToInitialization<SRDebuggerInitialize>();
 }
 
