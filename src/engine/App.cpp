@@ -7,6 +7,8 @@
 #include "engine/scene/Hooks.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine::App {
 namespace {
@@ -22,10 +24,12 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
     Scenes::ApplyLoads();
     Input::BeginFrame();
     MainThread::Drain();
+    Pointer::Dispatch();
     Hooks::Start();
     Hooks::Update();
     Routines::ResumeDue();
     Hooks::Animate();
+    Canvas::ForceUpdateAll();
     if (draw) Log::Guard(draw);
     Routines::ResumeAtEndOfFrame();
     Hooks::DestroyDoomed();

@@ -56,6 +56,7 @@ void Resize(int newWidth, int newHeight) {
     width = std::max(newWidth, 1);
     height = std::max(newHeight, 1);
     FollowShape();
+    OnResized.Raise();
 }
 
 void SetSafeInsets(Insets pixels) {

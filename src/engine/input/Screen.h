@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/Signal.h"
 
 namespace engine {
 
@@ -26,6 +27,9 @@ float Dpi();
 DeviceOrientation Orientation();
 AllowedRotations Rotations();
 void AllowRotations(AllowedRotations allowed);
+
+/// Raised by `Resize`, between frames.
+inline Signal<> OnResized;
 
 // The device's side.
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -19,9 +20,16 @@ public:
     /// Off, the camera draws only the canvases that name it.
     bool DrawsWorld = true;
 
+    Camera();
+    ~Camera() override;
+
+    /// Every camera, live or not, by ascending depth.
+    static const std::vector<Camera*>& All();
     /// The live camera of the lowest depth that draws the world, or null.
     static Camera* Main();
 
+    /// It is live, or about to be: a scene's first hooks may ask before the camera itself has woken.
+    bool IsOn() const;
     /// What it sees, in world units.
     Rect View() const;
     Affine WorldToScreen() const;

@@ -34,6 +34,9 @@ public:
     RoutineHandle After(float seconds, Action action, Clock clock = Clock::Game);
 
 protected:
+    /// Whenever the object becomes active, ahead of the other hooks of all that wakes with it. For geometry
+    /// that those hooks will read; it must not change the tree.
+    virtual void OnActivating() {}
     /// Once, the first time that the object is active.
     virtual void OnCreate() {}
     /// Whenever the component becomes live.

@@ -78,6 +78,9 @@ void Object::RefreshActivity() {
     // All flags change before any hook runs, so a hook finds the tree in its new state.
     std::vector<Ref<Component>> affected;
     PropagateActivity(affected);
+    if (activeInHierarchy_) {
+        for (const auto& component : affected) component->OnActivating();
+    }
     for (const auto& component : affected) {
         if (component) component->Refresh();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -24,6 +26,16 @@ public:
     /// Empty means `Camera::Main()`; without any camera, camera mode acts as overlay.
     Ref<Camera> RenderCamera;
     int SortingOrder = 0;
+    /// No `ClipRect` above it cuts its graphics.
+    bool EscapesClip = false;
+
+    /// The topmost canvas on or above an object, or null.
+    static Canvas* RootOf(const Object& object);
+    /// The camera that a root canvas is seen through, live or not; null for an overlay.
+    Camera* ViewCamera() const;
+    /// Gives a root canvas outside world mode the size, scale and place that fill the screen. This happens
+    /// by itself on waking, on a resize, in the layout pass and in the queries of this file.
+    void Fit();
 
     /// Screen pixels to a unit of the canvas.
     float ScaleFactor() const;
@@ -34,11 +46,40 @@ public:
 
     /// Fits every canvas to the screen and brings all layout up to date at once.
     static void ForceUpdateAll();
+
+protected:
+    void OnActivating() override { Fit(); }
+    void OnCreate() override;
+    void OnEnable() override { Fit(); }
+
+private:
+    struct Placement {
+        Vec3 position;
+        Vec2 scale, sizeDelta;
+    };
+
+    Canvas& FittedRoot() const { return *FittedRootOf(Owner()); }
+    static Canvas* FittedRootOf(const Object& object);
+    float ScreenScale() const;
+    void Unfit();
+
+    friend Affine LocalToScreen(const Object& object);
+
+    // What the object had before the first fit, and what the last fit gave it.
+    std::optional<Placement> own_;
+    Placement fitted_{};
 };
 
 /// From the local units of any object, on a canvas or in the world, to screen pixels.
 Affine LocalToScreen(const Object& object);
 /// The screen pixels that an object's rectangle covers.
 Rect ScreenRect(const Object& object);
+/// The part of `ScreenRect` that the player can see; nothing when the object is inactive, faded out by a
+/// group, scaled to nothing, off the screen, clipped away or not drawn by any canvas or camera. An object
+/// without a rectangle counts as a point. What lies in front of it is not considered.
+std::optional<Rect> VisibleRect(const Object& object);
+inline bool IsVisible(const Object& object) {
+    return VisibleRect(object).has_value();
+}
 
 }  // namespace engine

@@ -22,6 +22,9 @@ public:
     bool TurnsWithScreen = true;
 
     float CurrentScale() const;
+
+protected:
+    void OnEnable() override;
 };
 
 }  // namespace engine

@@ -27,6 +27,26 @@ public:
     int Value() const;
     /// Raises `OnValueChanged` when the value changes and `notify` is set.
     void SetValue(int index, bool notify = true);
+
+    bool IsOpen() const;
+    void Show();
+    void Hide();
+
+    void OnPointerClick(const PointerData&) override;
+
+protected:
+    void OnEnable() override { ShowCaption(); }
+    void OnAnimate() override { ShowCaption(); }
+    void OnDisable() override { Hide(); }
+
+private:
+    void ShowCaption();
+    void AddBackdrop(int sortingOrder);
+    Object& AddItem(int index);
+
+    int value_ = 0;
+    /// The items and the backdrop, which last while the list is open.
+    std::vector<Ref<Object>> transient_;
 };
 
 }  // namespace engine

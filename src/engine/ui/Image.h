@@ -26,6 +26,10 @@ public:
     bool FillClockwise = true;
 
     void Draw(DrawList& list, const Rect& rect) override;
+
+private:
+    Rect FittedArea(const Rect& rect) const;
+    Sprite CoveringPart(const Rect& rect) const;
 };
 
 }  // namespace engine

@@ -34,6 +34,20 @@ public:
     bool Ignore = false;
 };
 
+/// The numbers that a layout depends on. It is redone only when they differ from the last time.
+class LayoutInputs {
+public:
+    template <class... Numbers>
+    void Add(Numbers... numbers) {
+        (values_.push_back(static_cast<float>(numbers)), ...);
+    }
+    void Clear() { values_.clear(); }
+    bool operator==(const LayoutInputs&) const = default;
+
+private:
+    std::vector<float> values_;
+};
+
 /// Sizes and places the active children of its object.
 class LayoutGroup : public Component, public LayoutSource {
 public:
@@ -45,9 +59,19 @@ public:
     std::vector<Object*> Members() const;
     /// Sets the members' sizes and places along one axis: 0 is x, 1 is y, and x comes first.
     virtual void Arrange(int axis) = 0;
+    /// The least length along an axis that holds the members.
+    virtual float MinimumLength(int /*axis*/) { return 0; }
+    /// Lists the group's settings. A subclass adds those of its own that may change.
+    virtual void Describe(LayoutInputs& inputs) const;
+
+protected:
+    float PaddingAlong(int axis) const;
+    /// The distance from the left or top edge at which a block of `length` begins.
+    float StartOffset(int axis, float length) const;
 };
 
-/// A row from left to right or a column from top to bottom.
+/// A row from left to right or a column from top to bottom. When it lacks room its flexible children shrink
+/// first, then in a row those that measure their own width, and then the rest.
 class LinearLayout : public LayoutGroup {
 public:
     enum class Direction { Row, Column };
@@ -64,6 +88,16 @@ public:
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
     void Arrange(int axis) override;
+    float MinimumLength(int axis) override;
+    void Describe(LayoutInputs& inputs) const override;
+
+private:
+    int MainAxis() const { return Flow == Direction::Row ? 0 : 1; }
+    float Gaps(std::size_t count) const;
+    /// The group's length along `axis` for members that need `lengths`.
+    float Enclose(int axis, const std::vector<float>& lengths) const;
+    /// The members' lengths along `axis` in a group of that `length`.
+    std::vector<float> Share(const std::vector<Object*>& members, int axis, float length) const;
 };
 
 /// Cells of one size.
@@ -83,10 +117,17 @@ public:
     float PreferredWidth() override;
     float PreferredHeight(float width) override;
     void Arrange(int axis) override;
+    float MinimumLength(int axis) override;
+    void Describe(LayoutInputs& inputs) const override;
 
 protected:
     /// Puts a member into its cell, whose top left corner lies `inset` right of and below the group's.
     virtual void PlaceInCell(Object& member, Vec2 inset);
+
+private:
+    int CellsThatFit(int axis, float length) const;
+    int ColumnsFor(int count, float width) const;
+    float BlockLength(int axis, int cells) const;
 };
 
 /// Gives its object its preferred size.

@@ -16,7 +16,8 @@ struct PointerData {
 /// For components that want presses. The notifications go to the live handlers of the nearest object, from
 /// the graphic under the pointer upwards, that has any. The release goes where the press went; the click
 /// follows it when the pointer is still over that object and no drag took the press away. Enter and exit go
-/// to every object on the way up.
+/// to every object on the way up; the exit also comes when a finger lifts or the object is deactivated. A
+/// cancelled press gets its exit, then its release, and no click.
 class PointerHandler {
 public:
     virtual void OnPointerEnter(const PointerData&) {}
@@ -33,6 +34,8 @@ protected:
 /// pressed one, the pressed one gets an exit and then its release, and no click.
 class DragHandler {
 public:
+    /// False leaves the drag, or the wheel, to the handlers farther up. Asked again as the pointer moves on.
+    virtual bool TakesDrag(const PointerData&) const { return true; }
     virtual void OnBeginDrag(const PointerData&) {}
     virtual void OnDrag(const PointerData&) {}
     virtual void OnEndDrag(const PointerData&) {}

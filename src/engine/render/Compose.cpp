@@ -1,0 +1,127 @@
+#include "engine/render/Compose.h"
+
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Surroundings.h"
+
+namespace engine {
+namespace {
+
+/// One graphic or drawable, ready to be added.
+struct Item {
+    Graphic* graphic;
+    const Drawable* drawable;
+    DrawList::State state;
+    Rect rect;
+};
+
+/// Texts and mesh effects may reach somewhat beyond their rectangle, so only what is well away is left out.
+bool IsFarOutOfSight(const Surroundings& at) {
+    const Rect visible = at.VisibleArea();
+    if (visible.Empty()) return true;
+    if (at.rect.Empty()) return false;
+    const Rect bounds = at.ToScreen().Bounds(at.rect);
+    const Vec2 reach = bounds.Size() + std::max(bounds.width, bounds.height);
+    return Rect::Around(bounds.Center(), reach).Intersection(visible).Empty();
+}
+
+class Composer {
+public:
+    void Compose(DrawList& list) {
+        Collect();
+        std::ranges::sort(order_);
+        std::span<const Entry> rest = order_;
+        for (int pass = 0; pass < std::ssize(views_); ++pass) {
+            list.Current = {};
+            if (const auto& background = views_[pass].background) {
+                list.AddSprite({}, Rect::Between({0, 0}, Screen::Size()), *background);
+            }
+            rest = DrawPass(list, pass, rest);
+        }
+        DrawPass(list, SortKey::kOverlay, rest);
+        list.Current = {};
+    }
+
+private:
+    struct View {
+        bool drawsWorld;
+        std::optional<Color> background;
+        Affine worldToScreen;
+    };
+    using Entry = std::pair<SortKey, std::size_t>;
+
+    void Collect() {
+        views_.clear();
+        items_.clear();
+        order_.clear();
+        for (const Camera* camera : Camera::All()) {
+            views_.push_back(camera->IsOn()
+                                 ? View{camera->DrawsWorld, camera->Background, camera->WorldToScreen()}
+                                 : View{});
+        }
+        WalkScenes([&](const Roles& roles, const Surroundings& at) {
+            if (at.alpha <= 0) return false;
+            for (Graphic* graphic : roles.graphics) AddGraphic(*graphic, at);
+            for (const Drawable* drawable : roles.drawables) AddDrawable(*drawable, at);
+            return true;
+        });
+    }
+
+    void AddGraphic(Graphic& graphic, const Surroundings& at) {
+        if (!graphic.Enabled() || !at.drawn || IsFarOutOfSight(at)) return;
+        Add(at.key, {&graphic, nullptr, {at.ToScreen(), at.alpha, at.clip}, at.rect});
+    }
+
+    void AddDrawable(const Drawable& drawable, const Surroundings& at) {
+        if (!drawable.Enabled()) return;
+        if (!at.InWorld()) {
+            if (at.drawn) Add(at.key, {nullptr, &drawable, {at.ToScreen(), at.alpha, at.clip}});
+            return;
+        }
+        for (int pass = 0; pass < std::ssize(views_); ++pass) {
+            if (!views_[pass].drawsWorld) continue;
+            Add({pass, drawable.SortingOrder, -at.depth, at.treeOrder},
+                {nullptr, &drawable, {views_[pass].worldToScreen * at.toWorld, at.alpha, at.clip}});
+        }
+    }
+
+    void Add(const SortKey& key, const Item& item) {
+        order_.emplace_back(key, items_.size());
+        items_.push_back(item);
+    }
+
+    /// Draws the leading entries that belong to `pass` and returns the others.
+    std::span<const Entry> DrawPass(DrawList& list, int pass, std::span<const Entry> entries) const {
+        for (; !entries.empty() && entries.front().first.pass == pass; entries = entries.subspan(1)) {
+            const Item& item = items_[entries.front().second];
+            list.Current = item.state;
+            Log::Guard(
+                [&] { item.graphic ? item.graphic->Draw(list, item.rect) : item.drawable->Draw(list); });
+        }
+        return entries;
+    }
+
+    std::vector<View> views_;
+    std::vector<Item> items_;
+    std::vector<Entry> order_;
+};
+
+}  // namespace
+
+void ComposeFrame(DrawList& list) {
+    // The buffers are kept from frame to frame, and taken out while in use in case a graphic composes too.
+    static Composer spare;
+    Composer composer = std::move(spare);
+    composer.Compose(list);
+    spare = std::move(composer);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/ui/Roles.h"
+
+#include <memory>
+
+#include "engine/render/BoxCollider.h"
+#include "engine/render/Drawable.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+struct Record {
+    Handle object;
+    // Components are only ever appended or removed, so their number and the last one tell the whole list.
+    std::size_t componentCount = 0;
+    Handle lastComponent;
+    Roles roles;
+    LayoutMemory memory;
+};
+
+std::vector<std::unique_ptr<Record>> recordsBySlot;
+
+Record& RecordOf(const Object& object) {
+    const Handle handle = object.Identity();
+    if (handle.slot >= recordsBySlot.size()) recordsBySlot.resize(handle.slot + 1);
+    auto& record = recordsBySlot[handle.slot];
+    if (!record || record->object != handle) record = std::make_unique<Record>(Record{handle});
+    return *record;
+}
+
+template <class Interface>
+std::vector<Facet<Interface>> FacetsOf(const Object& object) {
+    std::vector<Facet<Interface>> facets;
+    for (const auto& component : object.Components()) {
+        if (auto* as = dynamic_cast<Interface*>(component.get())) facets.push_back({component.get(), as});
+    }
+    return facets;
+}
+
+Roles FindRoles(const Object& object) {
+    return {
+        .canvas = object.Get<Canvas>(),
+        .group = object.Get<CanvasGroup>(),
+        .clip = object.Get<ClipRect>(),
+        .layout = object.Get<LayoutGroup>(),
+        .fitter = object.Get<ContentSizeFitter>(),
+        .element = object.Get<LayoutElement>(),
+        .scrollView = object.Get<ScrollView>(),
+        .text = object.Get<Text>(),
+        .graphics = object.GetAll<Graphic>(),
+        .drawables = object.GetAll<Drawable>(),
+        .scaler = object.Get<CanvasScaler>(),
+        .outline = object.Get<Outline>(),
+        .effects = object.GetAll<MeshEffect>(),
+        .colliders = object.GetAll<BoxCollider>(),
+        .sources = FacetsOf<LayoutSource>(object),
+        .pointerHandlers = FacetsOf<PointerHandler>(object),
+        .dragHandlers = FacetsOf<DragHandler>(object),
+    };
+}
+
+}  // namespace
+
+const Roles& RolesOf(const Object& object) {
+    Record& record = RecordOf(object);
+    const auto& components = object.Components();
+    const Handle last = components.empty() ? Handle{} : components.back()->Identity();
+    if (record.componentCount != components.size() || record.lastComponent != last) {
+        record.componentCount = components.size();
+        record.lastComponent = last;
+        record.roles = FindRoles(object);
+    }
+    return record.roles;
+}
+
+LayoutMemory& LayoutMemoryOf(const Object& object) {
+    return RecordOf(object).memory;
+}
+
+}  // namespace engine

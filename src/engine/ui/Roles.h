@@ -1,0 +1,75 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/ui/Layout.h"
+
+namespace engine {
+
+class BoxCollider;
+class Canvas;
+class CanvasGroup;
+class CanvasScaler;
+class ClipRect;
+class DragHandler;
+class Drawable;
+class Graphic;
+class MeshEffect;
+class Outline;
+class PointerHandler;
+class ScrollView;
+class Text;
+
+/// A component seen through one of its interfaces.
+template <class Interface>
+struct Facet {
+    Component* component;
+    Interface* as;
+};
+
+/// An object's components, enabled or not, by what they do for drawing, layout and the pointer. It spares
+/// the walks of every frame their casts. For the engine's own use.
+struct Roles {
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    ClipRect* clip = nullptr;
+    LayoutGroup* layout = nullptr;
+    ContentSizeFitter* fitter = nullptr;
+    LayoutElement* element = nullptr;
+    ScrollView* scrollView = nullptr;
+    Text* text = nullptr;
+    std::vector<Graphic*> graphics;
+    std::vector<Drawable*> drawables;
+    CanvasScaler* scaler = nullptr;
+    Outline* outline = nullptr;
+    std::vector<MeshEffect*> effects;
+    std::vector<BoxCollider*> colliders;
+    std::vector<Facet<LayoutSource>> sources;
+    std::vector<Facet<PointerHandler>> pointerHandlers;
+    std::vector<Facet<DragHandler>> dragHandlers;
+};
+
+/// What layout keeps about an object from one pass to the next.
+struct LayoutMemory {
+    /// The size that the object had before layout sized it.
+    Vec2 built{0};
+    /// The `SizeDelta` that layout last gave it, by axis. Any other value is a new built size.
+    std::optional<float> given[2];
+    /// The size of which its fitter last heard.
+    std::optional<Vec2> reported;
+    /// Of the layout that begins at this object.
+    LayoutInputs inputs;
+};
+
+/// Good until a component is added to the object or destroyed.
+const Roles& RolesOf(const Object& object);
+LayoutMemory& LayoutMemoryOf(const Object& object);
+
+/// The component if there is one and it is enabled, else null.
+template <class T>
+T* IfEnabled(T* component) {
+    return component && component->Enabled() ? component : nullptr;
+}
+
+}  // namespace engine
