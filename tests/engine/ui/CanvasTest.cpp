@@ -1,0 +1,188 @@
+#include "engine/render/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBounds.h"
+#include "engine/render/Compose.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/UiScene.h"
+
+namespace engine {
+namespace {
+
+struct SizeReader : Component {
+    Vec2 Read{0};
+    void OnEnable() override { Read = Owner().Descendant("Panel")->Size(); }
+};
+
+class CanvasTest : public UiScene {
+protected:
+    static Camera& AddCamera() { return Scenes::ActiveRoot().AddChild("Camera").Add<Camera>(); }
+
+    static DrawList Compose() {
+        DrawList list;
+        ComposeFrame(list);
+        return list;
+    }
+
+    /// A tint that `DrawnMarks` reads back.
+    static Color Mark(int number) { return {static_cast<float>(number) / 16, 0, 0, 1}; }
+    static std::vector<int> DrawnMarks() {
+        const DrawList list = Compose();
+        std::vector<int> marks;
+        for (const auto& item : list.Items()) {
+            marks.push_back(static_cast<int>(std::get<DrawList::SpriteItem>(item.What).Tint.r * 16));
+        }
+        return marks;
+    }
+    static Object& AddMarkedBox(Object& parent, int mark) {
+        Object& box = AddBox(parent, "Box", {0, 0, 100, 100});
+        box.Get<Image>()->Tint = Mark(mark);
+        return box;
+    }
+    static void AddMarkedSprite(int mark, int sortingOrder, float z) {
+        auto& sprite = Scenes::ActiveRoot().AddChild("Sprite").Add<SpriteRenderer>();
+        sprite.Picture = Sprite::RoundedBox(4);
+        sprite.Tint = Mark(mark);
+        sprite.SortingOrder = sortingOrder;
+        sprite.Owner().Position.z = z;
+    }
+};
+
+TEST_F(CanvasTest, ACanvasHasItsSizeBeforeAnyHookAndRightAfterAResize) {
+    Object& scene = Scenes::ActiveRoot().AddChild("Scene", false);
+    auto& reader = scene.Add<SizeReader>();
+    auto& canvas = scene.AddChild("Canvas").Add<Canvas>();
+    canvas.Mode = CanvasMode::Camera;
+    canvas.Owner().Add<CanvasScaler>();
+    Object& panel = canvas.Owner().AddChild("Panel").Stretch();
+    Object& camera = scene.AddChild("Camera").Add<Camera>().Owner();
+    scene.SetActive(true);
+    EXPECT_EQ(reader.Read, Vec2(1080, 1920));
+
+    Screen::Resize(2400, 1080);
+    EXPECT_EQ(panel.Size(), Vec2(2400, 1080));
+    camera.Position = {3, 15, 0};
+    EXPECT_THAT(ScreenRect(panel), IsRect(0, 0, 2400, 1080));
+    EXPECT_NEAR(panel.WorldRect().y, 10, 0.001);
+}
+
+TEST_F(CanvasTest, AWorldCanvasKeepsItsOwnPlace) {
+    AddCamera();
+    Object& sign = Scenes::ActiveRoot().AddChild("Sign").Place(anchor::Center, {1, 0}, {200, 100});
+    sign.Scale = Vec2(0.01f);
+    auto& canvas = sign.Add<Canvas>();
+    canvas.Mode = CanvasMode::World;
+    EXPECT_THAT(canvas.PixelRect(), IsRect(270, 432, 192, 96));
+    EXPECT_NEAR(canvas.ScaleFactor(), 0.96, 0.001);
+}
+
+TEST_F(CanvasTest, ThingsAreDrawnInOrderAndHitInReverse) {
+    Object& nested = AddMarkedBox(root, 10);
+    nested.Add<Canvas>().SortingOrder = 1;
+    AddMarkedBox(root, 9);
+    Canvas& low = AddCanvas(-50);
+    AddMarkedBox(low.Owner(), 8);
+
+    Camera& front = AddCamera();
+    front.Depth = 1;
+    front.DrawsWorld = false;
+    front.Background = Mark(6);
+    Canvas& onFront = AddCanvas(-9);
+    onFront.Mode = CanvasMode::Camera;
+    onFront.RenderCamera = front;
+    Object& frontBox = AddMarkedBox(onFront.Owner(), 7);
+
+    AddCamera().Background = Mark(0);
+    AddMarkedSprite(5, 2, 9);
+    Canvas& onMain = AddCanvas(1);
+    onMain.Mode = CanvasMode::Camera;
+    Object& mainBox = AddMarkedBox(onMain.Owner(), 4);
+    AddMarkedSprite(2, 0, 0);
+    AddMarkedSprite(3, 0, 0);
+    AddMarkedSprite(1, 0, 1);
+
+    EXPECT_THAT(DrawnMarks(), testing::ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+    EXPECT_EQ(Pointer::HitAt({50, 50}), &nested);
+    root.SetActive(false);
+    low.SetEnabled(false);
+    EXPECT_EQ(Pointer::HitAt({50, 50}), &frontBox);
+    front.SetEnabled(false);
+    EXPECT_THAT(DrawnMarks(), testing::ElementsAre(0, 1, 2, 3, 4, 5));
+    EXPECT_EQ(Pointer::HitAt({50, 50}), &mainBox);
+    EXPECT_FALSE(IsVisible(frontBox));
+}
+
+TEST_F(CanvasTest, GroupsAndClipsDecideWhatIsVisible) {
+    Object& frame = root.AddChild("Frame").Place(anchor::BottomLeft, {-20, 0}, {70, 50});
+    Object& box = AddBox(frame, "Box", {0, 0, 100, 100});
+    EXPECT_THAT(VisibleRect(box), testing::Optional(IsRect(0, 0, 80, 100)));
+
+    frame.Add<ClipRect>();
+    box.Add<CanvasGroup>().Alpha = 0.5f;
+    auto& group = root.Add<CanvasGroup>();
+    group.Alpha = 0.5f;
+    EXPECT_THAT(VisibleRect(box), testing::Optional(IsRect(0, 0, 50, 50)));
+    const DrawList::State state = Compose().Items().at(0).Where;
+    EXPECT_EQ(state.Alpha, 0.25f);
+    EXPECT_EQ(state.Clip, VisibleRect(box));
+
+    group.Alpha = 0;
+    EXPECT_FALSE(IsVisible(box));
+    group.Destroy();
+    test::RunFrames();
+    EXPECT_TRUE(IsVisible(box));
+    box.Scale = {0, 0};
+    EXPECT_FALSE(IsVisible(box));
+}
+
+TEST_F(CanvasTest, AnImageKeepsItsShapeOrFillsASector) {
+    Image& image = *AddBox(root, "Image", {0, 0, 200, 100}).Get<Image>();
+    image.Picture = Sprite::RoundedBox(8);
+    const auto drawn = [&](ImageMode mode) {
+        image.Mode = mode;
+        return Compose().Items().at(0).What;
+    };
+    EXPECT_THAT(std::get<DrawList::SpriteItem>(drawn(ImageMode::Fit)).Area, IsRect(50, 0, 100, 100));
+    const Vec2 part = std::get<DrawList::SpriteItem>(drawn(ImageMode::Cover)).Picture.Size();
+    EXPECT_EQ(part, image.Picture.Size() * Vec2(1, 0.5f));
+
+    image.FillAmount = 0.25f;
+    const Mesh sector = std::get<DrawList::MeshItem>(drawn(ImageMode::RadialFill)).Shape;
+    Vec2 min(1e9f), max(-1e9f);
+    for (const Vertex& vertex : sector.Vertices) {
+        min = glm::min(min, vertex.Position);
+        max = glm::max(max, vertex.Position);
+    }
+    EXPECT_THAT(Rect::Between(min, max), IsRect(100, 50, 100, 50));
+}
+
+TEST_F(CanvasTest, BoundsFrameTheCameraAndPointsFindTheNearestCollider) {
+    Camera& camera = AddCamera();
+    auto& bounds = camera.Owner().Add<CameraBounds>();
+    std::tie(bounds.Left, bounds.Right, bounds.Top, bounds.Bottom) = std::tuple(-4, 5, 6, -4);
+    bounds.UseLeft = bounds.UseRight = bounds.UseTop = bounds.UseBottom = true;
+    bounds.Reset();
+    EXPECT_THAT(camera.View(), IsRect(-4, -10, 9, 16));
+    Screen::Resize(1000, 500);
+    bounds.Reset();
+    EXPECT_THAT(camera.View(), IsRect(-9.5, -4, 20, 10));
+
+    const auto addCollider = [](float z) -> BoxCollider& {
+        Object& object = Scenes::ActiveRoot().AddChild("Card");
+        object.Position = {2, 1, z};
+        return object.Add<BoxCollider>();
+    };
+    BoxCollider& near = addCollider(-1);
+    BoxCollider& far = addCollider(0);
+    const Vec2 point = camera.ScreenToWorld({580, 260});
+    EXPECT_EQ(BoxCollider::At(point), &near);
+    near.Owner().Layer = BoxCollider::kIgnoreLayer;
+    EXPECT_EQ(BoxCollider::At(point), &far);
+    EXPECT_EQ(BoxCollider::At({2.6f, 1}), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
