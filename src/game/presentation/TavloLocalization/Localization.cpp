@@ -39,7 +39,7 @@ void StartOnDemand() {
     Localization::Initilized = false;
     local.emplace();
     loader = Scenes::PersistentRoot().AddChild("_LocLoader").Add<LoadCSVLoader>();
-    loader->LoadPrefs(LocalizationPrefs::kResource, [](std::shared_ptr<LocalizationPrefs> preferences) {
+    loader->LoadPrefs(LocalizationPrefs::kResourceName, [](std::shared_ptr<LocalizationPrefs> preferences) {
         local->preferences = std::move(preferences);
         loader->LoadCSV(kTemplateTable, kChildTable, [](TranslationTable table) {
             local->table = std::move(table);
@@ -122,7 +122,7 @@ void Localization::Initialize(std::shared_ptr<LocalizationPrefs> prefs, DeviceLa
                               bool isNewProfile,
                               const std::function<void(DeviceLanguage)>& ChangeLanguageTo) {
     DismissLoader();
-    if (!prefs) prefs = Resources::Load<LocalizationPrefs>(LocalizationPrefs::kResource);
+    if (!prefs) prefs = Resources::Load<LocalizationPrefs>(LocalizationPrefs::kResourceName);
     local = Loaded{prefs, prefs ? LoadTables(*prefs) : std::nullopt};
     Initilized = local->table.has_value();
     if (!Initilized) return;

@@ -20,7 +20,7 @@ using SerializableDictionaryFormat = SerializableDictionary<std::string, fontfor
 
 /// The localization's settings record.
 struct LocalizationPrefs {
-    static constexpr const char* kResource = "LocalizationPrefs";
+    static constexpr const char* kResourceName = "LocalizationPrefs";
 
     /// A new profile starts in the device's language when the tables have it.
     bool useSystemDefault = false;

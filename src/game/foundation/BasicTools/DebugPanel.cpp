@@ -1,0 +1,48 @@
+#include "game/foundation/BasicTools/DebugPanel.h"
+
+#include <sstream>
+
+#include "engine/scene/Scenes.h"
+#include "game/foundation/ScriptableBBDD/DBReader.h"
+#include "game/foundation/core/Profile.h"
+#include "game/foundation/core/Trace.h"
+
+namespace game {
+namespace {
+
+std::optional<int> ParseInteger(const std::string& text) {
+    std::istringstream stream(text);
+    int number = 0;
+    if (stream >> number && (stream >> std::ws).eof()) return number;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void DebugPanel_Template::OnStart() {
+    if (dontDestroyOnLoad) Scenes::Keep(Owner());
+    Owner().SetActive(false);
+}
+
+void DebugPanel_Template::DebugPanel_FakeLevels() {
+    const std::optional<int> level = ParseInteger(FakeInput->Value());
+    if (!level) return Trace::LogError("DEBUG_PANEL: NO ES UN NUMERO");
+    if (*level < 0 || *level > DBReader::GetMaxLevel())
+        return Trace::LogError("DEBUG_PANEL: Nivel no encontrado");
+    FakeLevels(*level);
+}
+
+void DebugPanel_Template::FakeLevels(int levelToFakeTo) {
+    Profile* profile = Profile::instance();
+    if (!profile) return Trace::LogError("DEBUG_PANEL: NO Encuentro GAMEFLOW");
+    profile->LevelHistory.clear();
+    for (int id = 1; id <= levelToFakeTo; ++id) {
+        const auto row = DBReader::GetLevelParameters(id);
+        const auto place = DBReader::GetRelativeLevelAndTile(id);
+        if (!row || !place) continue;
+        profile->AddToHistory(
+            Fake_ModifyLevelProfile(LevelProfile(1, *row, place->RelativeLevel, place->Tile)));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace screens {
+
+/// Puts the player's background behind everything else in a scene. It brings its own camera, so it neither
+/// needs nor follows the scene's.
+void AddBackground(engine::Object& sceneRoot);
+
+}  // namespace screens
