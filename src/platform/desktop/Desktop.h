@@ -8,6 +8,7 @@
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopHttp.h"
 #include "platform/desktop/DeviceOptions.h"
+#include "platform/desktop/Shell.h"
 #include "platform/desktop/WorkerPool.h"
 
 namespace platform {
@@ -34,6 +35,7 @@ public:
 
     const DeviceOptions Options;
     WorkerPool Workers;
+    platform::Shell Shell;
 
     // A stand-in may use those above it.
     DesktopDevice& Device = Install<platform::Device, DesktopDevice>(Options);

@@ -1,0 +1,38 @@
+#include "app/Boot.h"
+
+#include "app/Plugins.h"
+#include "engine/App.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Scenes.h"
+#include "screens/Screens.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+fs::path FindAssets(const fs::path& program) {
+    const fs::path folder = program.parent_path();
+    for (const char* place : {"assets", "../share/klondike/assets", "../assets"}) {
+        const auto holds = [&](const char* part) {
+            std::error_code missing;
+            return fs::is_directory(folder / place / part, missing);
+        };
+        if (std::ranges::all_of(std::array{"art", "settings", "sound", "text"}, holds))
+            return fs::canonical(folder / place);
+    }
+    throw std::runtime_error("cannot find the game's assets; they belong in " + (folder / "assets").string());
+}
+
+void LoadContent() {
+    engine::Resources::SetRoot(FindAssets(fs::canonical("/proc/self/exe")));
+    screens::RegisterAll();
+}
+
+void StartGame(const std::string& scene) {
+    AttachPlugins();
+    const auto load = engine::Scenes::Load(scene);
+    if (!load) throw std::runtime_error("cannot start without the scene " + scene);
+    load->OnCompleted.AddUnowned([] { engine::App::NotifyPause(false); });
+}
+
+}  // namespace app

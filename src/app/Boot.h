@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace app {
+
+inline const std::string kEntryScene = "Splash";
+
+/// The assets of the program at `program`: beside it, one folder up, or where an installation keeps them.
+/// Throws `std::runtime_error` when there are none.
+std::filesystem::path FindAssets(const std::filesystem::path& program);
+
+/// Finds this program's assets and registers the scenes and templates.
+void LoadContent();
+
+/// Attaches the plug-ins and asks for the first scene, which wakes with the next frame and then hears that
+/// the app is not paused. The content and the platform must be there.
+void StartGame(const std::string& scene = kEntryScene);
+
+}  // namespace app
