@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+class Renderer;
+}
+
+namespace platform {
+
+class Shell;
+struct DeviceOptions;
+
+/// The phone's screen as a window of the desktop. One to a process.
+class Window {
+public:
+    /// Throws `std::runtime_error`, with a line for the player, when there is no display.
+    Window(const DeviceOptions& options, Shell& shell);
+    ~Window();
+
+    /// Runs frames until the game quits, the window is closed or a signal asks the program to end.
+    void Run();
+
+private:
+    struct Video;
+    struct Closer {
+        void operator()(SDL_Window* window) const;
+        void operator()(SDL_Renderer* renderer) const;
+    };
+
+    void Open(glm::ivec2 size, bool accelerated);
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(int kind);
+    void Measure();
+    void Paint();
+
+    Shell& shell_;
+    engine::Insets safeArea_;
+    std::unique_ptr<Video> video_;
+    std::unique_ptr<SDL_Window, Closer> window_;
+    std::unique_ptr<SDL_Renderer, Closer> target_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    /// Screen pixels to a unit of the window's coordinates.
+    float pixelsPerPoint_ = 1;
+    /// How much the desktop wants things enlarged where its coordinates do not do that already.
+    float magnification_ = 1;
+    bool mustRepaint_ = true;
+};
+
+}  // namespace platform
