@@ -78,7 +78,7 @@ bool EmulatesOpenGl() {
 }
 
 void SetIcon(SDL_Window* window) {
-    engine::Bitmap icon = ICONCALL;
+    engine::Bitmap icon = engine::Sprite::Load("brand/icon").Rasterize(kIconPixels, kIconPixels);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Pixels.data(), icon.Width, icon.Height, 32,
                                                               icon.Width * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(window, surface);
