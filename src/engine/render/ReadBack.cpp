@@ -12,10 +12,11 @@
 
 namespace engine {
 
-Bitmap ReadScreen() {
+Bitmap ReadScreen(const std::function<void(DrawList&)>& above) {
     Canvas::ForceUpdateAll();
     DrawList list;
     ComposeFrame(list);
+    if (above) above(list);
     return DrawToBitmap(list, Screen::Width(), Screen::Height());
 }
 

@@ -54,11 +54,12 @@ void Renderer::DrawExactly(const DrawList& list) {
     parts_->Draw(list, true);
 }
 
-bool Renderer::DrawScenes(bool force) {
+bool Renderer::DrawScenes(bool force, const std::function<void(DrawList&)>& above) {
     Parts& parts = *parts_;
     Canvas::ForceUpdateAll();
     parts.Composed.Clear();
     ComposeFrame(parts.Composed);
+    if (above) above(parts.Composed);
     if (!force && parts.ShownAt == parts.Output() && parts.Composed == parts.Shown) return false;
 
     Draw(parts.Composed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 struct SDL_Renderer;
@@ -21,8 +22,9 @@ public:
     /// The same, sharp at once whatever that costs.
     void DrawExactly(const DrawList& list);
     /// Lays out the scenes, composes the frame and draws it. Unless `force`, it draws nothing and returns
-    /// false when the target would look as it did after the last drawing.
-    bool DrawScenes(bool force);
+    /// false when the target would look as it did after the last drawing. `above` adds what lies over the
+    /// scenes.
+    bool DrawScenes(bool force, const std::function<void(DrawList&)>& above = {});
     /// For when the device has lost its textures, or memory is short.
     void DropTextures();
 
