@@ -1,0 +1,53 @@
+#pragma once
+
+#include "game/Prelude.h"
+#include "game/toolkit/ui/Orientation.h"
+
+namespace engine {
+class Text;
+}
+
+namespace game {
+
+/// A label that shows one balance. All labels of a currency share the value last shown, so a count starts
+/// from what the player last saw.
+class CurrencyUI : public Component {
+public:
+    /// The currency's key.
+    std::string Type;
+    Orientation thisInstanceOrientation = Orientation::Portrait;
+    Ref<Text> CurrencyCoin;
+    /// The currency manager finds the label while it is enabled.
+    bool isSingleton = true;
+    Ref<Object> _AnimationTarget;
+
+    /// The labels of a currency for the screen's orientation, oldest first; none without a resolution
+    /// checker.
+    static std::vector<Ref<CurrencyUI>> GetInstanceList(const std::string& type);
+    /// The newest of those, or null.
+    static CurrencyUI* GetInstance(const std::string& type);
+    static void DoForeach(const std::string& type, const std::function<void(CurrencyUI&)>& action);
+
+    /// Where flying coins end.
+    Object& AnimationTarget() const { return _AnimationTarget ? *_AnimationTarget : Owner(); }
+    /// The value last shown.
+    int Current_Currency() const;
+    void UpdateCurrency(int value);
+    void InstantUpdate();
+    /// Counts to the balance in `animateTime` seconds of game time. A running count and its callback are
+    /// dropped.
+    void UpdateAndAnimate(float animateTime, Action callback = {});
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual void ChangeText(int value);
+
+private:
+    int Balance() const;
+    Routine Count(float animateTime, Action callback);
+
+    RoutineHandle UpdateAndAnimateCor;
+};
+
+}  // namespace game
