@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/DesktopCrashLog.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopHttp.h"
+#include "platform/desktop/DesktopRemoteConfig.h"
+#include "platform/desktop/DesktopServiceCheck.h"
 #include "platform/desktop/DeviceOptions.h"
 #include "platform/desktop/Shell.h"
 #include "platform/desktop/WorkerPool.h"
@@ -42,6 +45,11 @@ public:
     DesktopBridge& Bridge =
         Install<platform::Bridge, DesktopBridge>(Options.Eu.value_or(IsEuLocale(Device.Locale())));
     DesktopHttp& Http = Install<platform::Http, DesktopHttp>(Device, Workers);
+    DesktopServiceCheck& ServiceCheck = Install<platform::ServiceCheck, DesktopServiceCheck>(Workers);
+    DesktopCrashLog& CrashLog =
+        Install<CrashReporter, DesktopCrashLog>(Device.DataFolder(), Workers, Options.HasDisplay);
+    DesktopRemoteConfig& RemoteConfig =
+        Install<RemoteConfigClient, DesktopRemoteConfig>(Options.RemoteConfigUrl, Device.DataFolder(), Http);
 };
 
 }  // namespace platform
