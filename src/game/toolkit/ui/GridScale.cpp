@@ -10,6 +10,11 @@ void GridScale::Arrange(int axis) {
     }
 }
 
+void GridScale::Describe(LayoutInputs& inputs) const {
+    GridLayout::Describe(inputs);
+    inputs.Add(originalCellSize.x, originalCellSize.y);
+}
+
 void GridScale::PlaceInCell(Object& member, Vec2 inset) {
     member.AnchorMin = member.AnchorMax = anchor::TopLeft;
     member.SizeDelta = originalCellSize;

@@ -15,6 +15,7 @@ public:
     float ScaleSize_Y() const { return CellSize.y / originalCellSize.y; }
 
     void Arrange(int axis) override;
+    void Describe(LayoutInputs& inputs) const override;
 
 protected:
     void PlaceInCell(Object& member, Vec2 inset) override;
