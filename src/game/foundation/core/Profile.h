@@ -8,6 +8,7 @@
 namespace game {
 
 class IAP_Sale;
+class LevelSession;
 struct PokerDeckStore;
 
 /// The player's lasting state, saved as "ProfileFile.dat". The flow controller owns and saves the one profile
@@ -82,6 +83,9 @@ public:
     /// Made on first use.
     const std::shared_ptr<IAP_Sale>& Sale();
 
+    /// Adds a session's gains to the balances; coins fly from the position when there is one. Does not save.
+    void MergeSessionResults(const std::shared_ptr<LevelSession>& sessionResults,
+                             std::optional<Vec3> WinButton_Reference_Position = {});
     /// The player shared the game. The first time earns coins, which fly from the position when asked to.
     void Shared(bool DoAnimate, std::optional<Vec3> ClickPosition = {});
 

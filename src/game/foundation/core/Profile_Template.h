@@ -9,7 +9,6 @@
 namespace game {
 
 struct GameBehaviour;
-class LevelSession;
 class Profile;
 
 using SerializedCurrencyDictionary = SerializableDictionary<std::string, int>;
@@ -48,9 +47,6 @@ public:
     /// False when it had been completed before.
     bool CompleteTutorial(const std::string& tutorialAlias);
 
-    /// Adds a session's gains to the balances; coins fly from the position when there is one. Does not save.
-    void MergeSessionResults(const std::shared_ptr<LevelSession>& sessionResults,
-                             std::optional<Vec3> WinButton_Reference_Position = {});
     /// Appends `entry` as the newest one, also when the device's clock has been set back.
     void AddToHistory(LevelProfile entry);
 
