@@ -60,11 +60,15 @@ void MendKeys(Keys& unlocked, int& selected, const Keys& catalogue) {
     selected = std::max(0, IndexOf(unlocked, selectedKey));
 }
 
-void Earn(const std::string& currency, int amount, bool flyCoins, std::optional<Vec3> from) {
+void Earn(const std::string& currency, int amount, bool flyCoins, std::optional<Vec2> from) {
     auto* manager = CurrencyManager_Template::i();
     if (!manager) return;
-    manager->AddCurrency_UpdateUIAnimate(currency, amount, flyCoins, from, {}, "singlecoin", true,
-                                         kCountUpSeconds);
+    manager->AddCurrency_UpdateUIAnimate(currency, amount,
+                                         {.AnimateParticles = flyCoins,
+                                          .Particles_StartPoint = from,
+                                          .Particles_Sound = "singlecoin",
+                                          .AnimateCurrencyUI = true,
+                                          .currencyUI_AnimationTime = kCountUpSeconds});
 }
 
 }  // namespace
@@ -187,7 +191,7 @@ const std::shared_ptr<IAP_Sale>& Profile::Sale() {
 }
 
 void Profile::MergeSessionResults(const std::shared_ptr<LevelSession>& sessionResults,
-                                  std::optional<Vec3> WinButton_Reference_Position) {
+                                  std::optional<Vec2> WinButton_Reference_Position) {
     GEvent_MergeSessionResults event;
     event.Description = "GE: Merging SessionResults";
     event.levelSession = sessionResults;
@@ -199,7 +203,7 @@ void Profile::MergeSessionResults(const std::shared_ptr<LevelSession>& sessionRe
     Trace::Log("GF: Sesión Mergeada con Exito...");
 }
 
-void Profile::Shared(bool DoAnimate, std::optional<Vec3> ClickPosition) {
+void Profile::Shared(bool DoAnimate, std::optional<Vec2> ClickPosition) {
     if (!std::exchange(FirstTimeShare, true)) Earn("Money", kFirstShareCoins, DoAnimate, ClickPosition);
 }
 

@@ -85,9 +85,9 @@ public:
 
     /// Adds a session's gains to the balances; coins fly from the position when there is one. Does not save.
     void MergeSessionResults(const std::shared_ptr<LevelSession>& sessionResults,
-                             std::optional<Vec3> WinButton_Reference_Position = {});
+                             std::optional<Vec2> WinButton_Reference_Position = {});
     /// The player shared the game. The first time earns coins, which fly from the position when asked to.
-    void Shared(bool DoAnimate, std::optional<Vec3> ClickPosition = {});
+    void Shared(bool DoAnimate, std::optional<Vec2> ClickPosition = {});
 
 private:
     void EndGameHappened() override;

@@ -33,13 +33,13 @@ bool SceneExists(const std::string& name) {
 
 void ApplyFirstRunDefaults(Profile& profile) {
     const auto defaults = RemoteConfigManager::GamePlaySettings();
-    const float volume = defaults->SoundsOnByDefault ? 1 : 0;
-    profile.GestureActive = defaults->GestureOnByDefault;
+    const float volume = defaults->SoundsOnByDefault() ? 1 : 0;
+    profile.GestureActive = defaults->GestureOnByDefault();
     profile.Settings.SetMasterSoundVolume(volume);
     if (auto* sound = SoundSystem::i()) sound->SetMasterSoundVolume(volume);
-    profile.SetAutoCompleteActive(defaults->AutoCompleteOnByDefault);
-    profile.timeActive = defaults->TimeCounterOnByDefault;
-    profile.Settings.UseNotifications = defaults->NotificationsOnByDefault;
+    profile.SetAutoCompleteActive(defaults->AutoCompleteOnByDefault());
+    profile.timeActive = defaults->TimeCounterOnByDefault();
+    profile.Settings.UseNotifications = defaults->NotificationsOnByDefault();
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ Routine GameFlow_Template::_StartGame() {
 void GameFlow_Template::WelcomeNewUser() {
     GEvent_GF_NewUser event;
     event.Description = "GE: New User Registered";
-    event.lang = LANGCODE;
+    event.lang = ToShort(Localization::SelectedLanguage()).front();
     event.FireEvent();
     ApplyFirstRunDefaults(*Profile);
     Profile->NewProfile = false;

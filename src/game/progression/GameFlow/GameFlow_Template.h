@@ -106,9 +106,9 @@ public:
 
     /// Announces a finished session and then discards or disposes of it; a running one is dropped. Coins fly
     /// from the position when there is one.
-    void FinishSession(bool discardOldSession, std::optional<Vec3> WinButton_Reference_Position = {});
+    void FinishSession(bool discardOldSession, std::optional<Vec2> WinButton_Reference_Position = {});
     /// Merges the session's gains into the profile, records it and saves the profile.
-    void SessionDispose(bool noUI, bool fromMenu, std::optional<Vec3> WinButton_Reference_Position = {});
+    void SessionDispose(bool noUI, bool fromMenu, std::optional<Vec2> WinButton_Reference_Position = {});
     /// Drops the session's gains. With `Store` it is still recorded, and the profile saved.
     void SessionDiscard(bool Store);
     /// Records the session when the history takes it. The caller saves the profile.

@@ -138,7 +138,7 @@ void GameFlow_Template::HoldEmptySession() {
 }
 
 void GameFlow_Template::FinishSession(bool discardOldSession,
-                                      std::optional<Vec3> WinButton_Reference_Position) {
+                                      std::optional<Vec2> WinButton_Reference_Position) {
     if (!CurrentSession || CurrentSession->IsRunning()) HoldEmptySession();
     CurrentSession->LevelFinished = DateTime::Now();
     if (!CurrentSession->HasEnded()) return;
@@ -162,7 +162,7 @@ void GameFlow_Template::AnnounceFinishedSession() {
 }
 
 void GameFlow_Template::SessionDispose(bool noUI, bool fromMenu,
-                                       std::optional<Vec3> WinButton_Reference_Position) {
+                                       std::optional<Vec2> WinButton_Reference_Position) {
     if (!CurrentSession)
         return Trace::LogError("SessionDispose no encuentra una sesión activa!.\n Abortando...");
     if (!CurrentSession->FinishedSession) Trace::LogWarning("La sesión no se marcó como terminada.");
