@@ -53,6 +53,8 @@ struct Transition {
     std::map<std::string, bool> When;
     /// Only once the clip has ended.
     bool AtEnd = false;
+    /// Only once a parameter has been set in this state, even to the value that it had.
+    bool OnRequest = false;
 };
 
 /// A state machine; it begins in its first state.
@@ -85,6 +87,33 @@ public:
     float StateTime(int layer = 0) const;
     /// The last state of that name in any layer, or null.
     const AnimatorState* FindState(const std::string& name) const;
+
+protected:
+    void OnAnimate() override;
+    void OnDisable() override;
+
+private:
+    struct Parameter {
+        bool initial;
+        bool value;
+    };
+    struct Playhead {
+        std::size_t state = 0;
+        float time = 0;
+        bool entered = false;
+        bool sampled = false;
+        bool requested = false;
+    };
+
+    Playhead Head(int layer) const;
+    void Enter(int layer, const AnimatorState& state);
+    void Step(int layer, float seconds);
+    /// Answers false when an event has changed the state or disabled the animator.
+    bool Sample(int layer, float seconds);
+
+    std::map<std::string, Parameter> parameters_;
+    std::vector<Playhead> heads_;
+    unsigned changes_ = 0;
 };
 
 }  // namespace engine
