@@ -258,8 +258,11 @@ void TextLayout::Paint(cairo_t* context, Vec2 scale, Color tint, Color outline, 
 
 // Outlines rather than Cairo's glyph images, which sit on whole pixels and would space small text unevenly.
 void TextLayout::Trace(cairo_t* context, const Run& run, Vec2 scale) const {
-    // Traced unscaled, so that one font and its cached outlines serve every size.
-    const Owned<cairo_t, cairo_destroy> unscaled(cairo_create(cairo_get_target(context)));
+    // Traced unscaled, so that one font and its cached outlines serve every size. The surface has no bounds,
+    // because Cairo leaves out the glyphs that lie far outside them.
+    const Owned<cairo_surface_t, cairo_surface_destroy> unbounded(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+    const Owned<cairo_t, cairo_destroy> unscaled(cairo_create(unbounded.get()));
     pango_cairo_glyph_string_path(unscaled.get(), run.Font.get(), run.Glyphs.get());
     const Owned<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(unscaled.get()));
 
