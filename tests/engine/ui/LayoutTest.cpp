@@ -2,6 +2,7 @@
 
 #include "engine/render/Compose.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ReadBack.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
@@ -101,6 +102,16 @@ TEST_F(LayoutTest, NestedGroupsWrappedTextAndAFitterSettleInOneFrame) {
     EXPECT_FALSE(text.Overflows());
     text.BestFit = false;
     EXPECT_TRUE(text.Overflows());
+}
+
+TEST_F(LayoutTest, ALongLineShrunkToFitIsDrawnToItsEnd) {
+    Text& text = AddText(panel);
+    text.Owner().Stretch();
+    text.Wrap = false;
+    text.BestFit = true;
+    text.Tint = Color::Hex(0x000000);
+    const Bitmap lastWord = ReadScreen().Crop({270, 0, 30, 100});
+    EXPECT_THAT(lastWord.Pixels, testing::Contains(testing::Lt(0xff808080u)));
 }
 
 TEST_F(LayoutTest, AGridFillsItsCellsFromTheStartCorner) {
