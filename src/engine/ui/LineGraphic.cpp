@@ -1,0 +1,122 @@
+#include "engine/ui/LineGraphic.h"
+
+#include <span>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+namespace {
+
+constexpr int kCapSteps = 8;
+constexpr float kTiny = 1e-2f;
+/// How far a sharp corner may stick out, in half thicknesses.
+constexpr float kMaxMitre = 2;
+
+Vec2 LeftOf(Vec2 direction) {
+    return {-direction.y, direction.x};
+}
+
+/// Points joined into one stretch, and measured along it.
+class Path {
+public:
+    explicit Path(std::span<const Vec2> points) {
+        for (const Vec2 point : points) {
+            const float step = points_.empty() ? 0 : glm::distance(points_.back(), point);
+            if (!points_.empty() && step < kTiny) continue;
+            distances_.push_back(Length() + step);
+            points_.push_back(point);
+        }
+    }
+
+    float Length() const { return distances_.empty() ? 0 : distances_.back(); }
+
+    /// The part between two distances; a dot when they are the same.
+    std::vector<Vec2> Part(float from, float to) const {
+        std::vector<Vec2> part{At(from)};
+        for (std::size_t next = EndOfSegment(from + kTiny); distances_[next] < to - kTiny; ++next) {
+            part.push_back(points_[next]);
+        }
+        if (to - from >= kTiny) part.push_back(At(to));
+        return part;
+    }
+
+private:
+    std::size_t EndOfSegment(float distance) const {
+        return std::upper_bound(distances_.begin() + 1, distances_.end() - 1, distance) - distances_.begin();
+    }
+
+    Vec2 At(float distance) const {
+        const std::size_t end = EndOfSegment(distance);
+        const float share = (distance - distances_[end - 1]) / (distances_[end] - distances_[end - 1]);
+        return Lerp(points_[end - 1], points_[end], share);
+    }
+
+    std::vector<Vec2> points_;
+    std::vector<float> distances_;
+};
+
+std::vector<Path> PathsOf(const LineGraphic& line) {
+    const std::span points(line.Points);
+    if (!line.LineList) return {Path(points)};
+    std::vector<Path> paths;
+    for (std::size_t at = 0; at + 1 < points.size(); at += 2) paths.emplace_back(points.subspan(at, 2));
+    return paths;
+}
+
+/// Adds a stroke as one strip of rungs, so that no two of its triangles overlap.
+void AddStroke(Mesh& mesh, const std::vector<Vec2>& points, float radius, Color tint) {
+    const int first = int(mesh.Vertices.size());
+    const auto addRung = [&](Vec2 center, Vec2 toLeft) {
+        const int at = int(mesh.Vertices.size());
+        mesh.Vertices.insert(mesh.Vertices.end(), {{center + toLeft, tint}, {center - toLeft, tint}});
+        if (at > first) mesh.Indices.insert(mesh.Indices.end(), {at - 2, at - 1, at, at, at - 1, at + 1});
+    };
+    const auto addCapRung = [&](Vec2 center, Vec2 ahead, int step) {
+        const float angle = glm::radians(90.f) * float(step) / (kCapSteps - 0.5f);
+        addRung(center + ahead * radius * std::sin(angle), LeftOf(ahead) * radius * std::cos(angle));
+    };
+    const auto direction = [&](std::size_t segment) {
+        const Vec2 step = points.size() > 1 ? points[segment + 1] - points[segment] : Vec2(0);
+        return step == Vec2(0) ? Vec2(1, 0) : glm::normalize(step);
+    };
+
+    for (int step = 1 - kCapSteps; step <= 0; ++step) addCapRung(points.front(), direction(0), step);
+    for (std::size_t at = 1; at + 1 < points.size(); ++at) {
+        const Vec2 mean = (direction(at - 1) + direction(at)) / 2.f;
+        const float cosine = std::max(glm::length(mean), kTiny);
+        addRung(points[at], LeftOf(mean / cosine) * radius * std::min(1 / cosine, kMaxMitre));
+    }
+    for (int step = 0; step < kCapSteps; ++step)
+        addCapRung(points.back(), direction(points.size() - 2), step);
+}
+
+}  // namespace
+
+float LineGraphic::Length() const {
+    float length = 0;
+    for (const Path& path : PathsOf(*this)) length += path.Length();
+    return length;
+}
+
+void LineGraphic::Draw(DrawList& list, const Rect&) {
+    Mesh mesh;
+    float offset = PatternOffset;
+    for (const Path& path : PathsOf(*this)) {
+        const float length = path.Length();
+        if (length <= 0) continue;
+        const auto addPart = [&](float from, float to) {
+            if (to >= 0)
+                AddStroke(mesh, path.Part(std::max(from, 0.f), std::min(to, length)), Thickness / 2, Tint);
+        };
+        if (DashSpacing > kTiny) {
+            const float start = std::fmod(offset, DashSpacing) - DashSpacing;
+            for (float from = start; from <= length; from += DashSpacing) addPart(from, from + DashLength);
+        } else {
+            addPart(0, length);
+        }
+        offset -= length;
+    }
+    list.AddMesh(std::move(mesh));
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+/// A line with round ends through points on a canvas: whole, dashed or dotted. Lengths are local units,
+/// and a change shows in the next frame.
+class LineGraphic : public Graphic {
+public:
+    /// Counted from the object's pivot.
+    std::vector<Vec2> Points;
+    /// Each pair of points is a segment by itself.
+    bool LineList = false;
+    float Thickness = 4;
+
+    /// Above 0, the line is broken into dashes that begin this far apart.
+    float DashSpacing = 0;
+    /// Without the round ends, so that 0 gives dots.
+    float DashLength = 0;
+    /// Moves the dashes towards the last point.
+    float PatternOffset = 0;
+
+    /// Along the line, gaps between dashes included.
+    float Length() const;
+
+    void Draw(DrawList& list, const Rect& rect) override;
+};
+
+}  // namespace engine

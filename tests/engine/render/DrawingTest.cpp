@@ -1,0 +1,216 @@
+#include "engine/render/DrawList.h"
+#include "engine/render/FramePlan.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Pixels.h"
+#include "engine/render/RasterCache.h"
+#include "engine/render/ReadBack.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/LineGraphic.h"
+#include "support/Frames.h"
+#include "support/LogCapture.h"
+
+namespace engine {
+namespace {
+
+using test::LooksLike;
+
+constexpr Color kHalfWhite{1, 1, 1, 0.5f};
+
+/// Red and green above blue and white.
+Bitmap Quarters() {
+    Bitmap bitmap(2, 2);
+    bitmap.Pixels = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    return bitmap;
+}
+
+TEST(Bitmap, SurvivesPngAndRefusesWhatIsNoPicture) {
+    Bitmap bitmap = Quarters();
+    bitmap.Pixels[1] = 0x80102030;
+    const std::string png = bitmap.EncodePng();
+    EXPECT_EQ(Bitmap::Decode(png).value().Pixels, bitmap.Pixels);
+
+    std::string huge = png;
+    huge[17] = huge[21] = 1;
+    for (const std::string& bad : {std::string(), std::string("<svg/>"), png.substr(0, 40), huge}) {
+        EXPECT_FALSE(Bitmap::Decode(bad));
+    }
+}
+
+TEST(Bitmap, CropsAndPastesFromTheBottomLeftWithinItsEdges) {
+    EXPECT_THAT(Quarters().Crop({-5, -5, 6, 6}).Pixels, testing::ElementsAre(0xFF0000FF));
+    Bitmap target(2, 2);
+    target.Paste(Quarters(), 1, -1);
+    EXPECT_THAT(target.Pixels, testing::ElementsAre(0, 0, 0, 0xFFFF0000));
+}
+
+TEST(Sprite, LoadsByNameAndReportsAMissingFile) {
+    const test::LogCapture log;
+    EXPECT_EQ(Sprite::Load("cards/back").Size(), Vec2(250, 350));
+    EXPECT_EQ(Sprite::Load("cards/back"), Sprite::Load("cards/back"));
+    EXPECT_FALSE(Sprite::Load(""));
+    EXPECT_FALSE(Sprite::Load("cards/joker"));
+    EXPECT_THAT(log.Lines, testing::ElementsAre(testing::HasSubstr("cards/joker")));
+}
+
+TEST(Drawing, PlacesTintsMirrorsAndClipsSprites) {
+    const Sprite sprite = Sprite::FromBitmap(Quarters());
+    DrawList list;
+    list.AddSprite(sprite, {0, 0, 2, 2}, {});
+    list.AddSprite(sprite.Region({1, 0, 1, 1}), {2, 0, 1, 1}, Color::Hex(0xFF8000, 0.5f));
+    list.Current.ToScreen = Affine::From({6.3f, 0}, 0, {-1, 1});
+    list.Current.Clip = Rect{0, 1, 8, 1};
+    list.AddSprite(sprite, {0, 0, 2, 2}, {});
+
+    const Bitmap shot = DrawToBitmap(list, 8, 2);
+    EXPECT_THAT(shot.At(0, 1), LooksLike(0xFF0000));
+    EXPECT_THAT(shot.At(0, 0), LooksLike(0x0000FF));
+    EXPECT_THAT(shot.At(2, 0), LooksLike(0x804000));
+    EXPECT_THAT(shot.At(4, 1), LooksLike(0x00FF00));
+    EXPECT_THAT(shot.At(5, 1), LooksLike(0xFF0000));
+    EXPECT_THAT(shot.At(5, 0), LooksLike(0x000000));
+}
+
+TEST(Drawing, SlicesWithoutSeamsAndKeepsPillsRound) {
+    const Sprite framed = Sprite::FromBitmap(Bitmap(9, 9, 0xFFFFFFFF)).WithBorder(Insets::All(4));
+    for (const Sprite& sprite : {Sprite::RoundedBox(6), Sprite::RoundedBox(999), framed}) {
+        DrawList list;
+        list.Current.ToScreen = Affine::From({0.3f, 0.4f}, 0, Vec2(1.37f));
+        list.AddSliced(sprite, {0, 0, 73, 22}, kHalfWhite);
+        const Bitmap shot = DrawToBitmap(list, 110, 40);
+        for (int x = 1; x < 99; ++x) ASSERT_THAT(shot.At(x, 15), LooksLike(0x808080)) << x;
+        for (int y = 0; y < 30; ++y) ASSERT_THAT(shot.At(17, y), LooksLike(0x808080)) << y;
+        EXPECT_THAT(shot.At(0, 0), LooksLike(sprite == framed ? 0x808080 : 0x000000));
+    }
+}
+
+TEST(Drawing, SmoothsTheEdgesOfWhatIsTurned) {
+    for (const Sprite& sprite : {Sprite(), Sprite::FromBitmap(Bitmap(4, 4, 0xFFFFFFFF))}) {
+        DrawList list;
+        list.Current.ToScreen = Affine::From({32, 32}, 20, {1, 1});
+        list.AddSprite(sprite, Rect::Around({0, 0}, {40, 40}), {});
+        const Bitmap shot = DrawToBitmap(list, 64, 64);
+        EXPECT_GT(test::CountGreys(shot), 100);
+        EXPECT_EQ(test::CountGreys(shot.Crop({20, 20, 24, 24})), 0);
+        EXPECT_THAT(shot.At(43, 54), LooksLike(0xFFFFFF));
+        EXPECT_THAT(shot.At(20, 54), LooksLike(0x000000));
+    }
+}
+
+TEST(Drawing, BlendsMeshColoursAndTexturesWithNoPixelTwice) {
+    Mesh gradient, textured;
+    gradient.AddQuad({0, 0, 64, 64}, kHalfWhite);
+    gradient.Vertices[0].Tint = gradient.Vertices[1].Tint = Color::Hex(0x000000, 0.5f);
+    textured.AddQuad({64, 0, 64, 64}, {});
+    DrawList list;
+    list.AddMesh(gradient);
+    list.AddMesh(textured, Sprite::FromBitmap(Quarters()), {64, 64});
+
+    const Bitmap shot = DrawToBitmap(list, 128, 64);
+    for (int at = 0; at < 64; ++at) ASSERT_THAT(shot.At(at, at), LooksLike((at * 2 + 1) * 0x010101)) << at;
+    EXPECT_THAT(shot.At(66, 62), LooksLike(0xFF0000));
+    EXPECT_THAT(shot.At(66, 2), LooksLike(0x0000FF));
+}
+
+class Planning : public testing::Test {
+protected:
+    FramePlan Plan(const DrawList& list) {
+        cache_.BeginFrame(400 * 400, false);
+        FramePlan plan = PlanFrame(list, 400, 400, cache_);
+        cache_.EndFrame();
+        return plan;
+    }
+
+    PaintStep Card(Vec2 position, Vec2 scale) {
+        DrawList list;
+        list.Current.ToScreen = Affine::From(position, 0, scale);
+        list.AddSprite(Sprite::Load("cards/back"), Rect::Around({0, 0}, {70.5f, 98.7f}), {});
+        return Plan(list).back();
+    }
+
+    RasterCache cache_;
+};
+
+TEST_F(Planning, MovingAndFlippingRasteriseOnceAndANewScaleSharpensWhenItLasts) {
+    const auto image = Card({100, 100}, {0.1f, 1}).Image;
+    for (const float squash : {0.3f, 0.6f, 0.9f}) EXPECT_EQ(Card({100, 100}, {squash, 1}).Image, image);
+    for (float x = 100; x < 103; x += 0.17f) {
+        const PaintStep step = Card({x, x}, {1, 1});
+        EXPECT_EQ(step.Image, image);
+        EXPECT_TRUE(step.IsPlainCopy());
+    }
+    EXPECT_EQ(Card({100, 100}, Vec2(1.1f)).Image, image);
+    EXPECT_TRUE(cache_.UsedStandIn());
+    EXPECT_TRUE(Card({100, 100}, Vec2(1.1f)).IsPlainCopy());
+    EXPECT_FALSE(cache_.UsedStandIn());
+}
+
+TEST_F(Planning, RasterisesNeitherWhatIsHiddenNorWhatIsOffScreen) {
+    DrawList list;
+    list.AddSprite(Sprite::Load("cards/back"), {0, 0, 300, 300}, {});
+    list.AddSprite(Sprite::Load("backgrounds/felt_green"), {-800, -800, 2000, 2000}, {});
+    list.AddSprite(Sprite::Load("cards/back"), {400, 0, 300, 300}, {});
+    EXPECT_EQ(Plan(list).size(), 1u);
+    EXPECT_LT(cache_.Bytes(), 410 * 410 * 4);
+}
+
+TEST_F(Planning, KeepsTheCacheWithinItsBound) {
+    for (int frame = 0; frame < 100; ++frame) {
+        DrawList list;
+        list.AddSliced(Sprite::RoundedBox(8), {0, 0, 400.f - frame / 10.f, 400}, {});
+        Plan(list);
+    }
+    EXPECT_LE(cache_.Bytes(), 32 << 20);
+}
+
+TEST(LineGraphic, DrawsATranslucentLineEvenlyAndShiftsItsDots) {
+    auto& line = Scenes::ActiveRoot().AddChild("Line").Add<LineGraphic>();
+    line.Points = {{10, 10}, {50, 10}, {50, 10}, {50, 50}};
+    line.Thickness = 8;
+    line.Tint = kHalfWhite;
+    const auto shoot = [&] {
+        DrawList list;
+        line.Draw(list, {});
+        return DrawToBitmap(list, 64, 64);
+    };
+    EXPECT_FLOAT_EQ(line.Length(), 80);
+    const Bitmap whole = shoot();
+    for (int at = 8; at < 52; ++at) {
+        ASSERT_THAT(whole.At(at, 10), LooksLike(0x808080)) << at;
+        ASSERT_THAT(whole.At(50, at), LooksLike(0x808080)) << at;
+    }
+
+    line.DashSpacing = 20;
+    line.PatternOffset = 10;
+    const Bitmap dotted = shoot();
+    EXPECT_THAT(dotted.At(10, 10), LooksLike(0x000000));
+    EXPECT_THAT(dotted.At(20, 10), LooksLike(0x808080));
+    EXPECT_THAT(dotted.At(50, 30), LooksLike(0x000000));
+    EXPECT_THAT(dotted.At(50, 40), LooksLike(0x808080));
+}
+
+TEST(ParticleSystem, EmitsOnTheEdgeAndDiesOutAfterStopping) {
+    auto& particles = Scenes::ActiveRoot().AddChild("Shine").Add<ParticleSystem>();
+    particles.Rate = 100;
+    particles.Burst = 20;
+    particles.SpawnArea = {8, 8, 48, 48};
+    particles.SpawnsOnEdge = true;
+    particles.MinSize = particles.MaxSize = 4;
+    particles.Play();
+    test::RunFor(0.5f);
+    EXPECT_NEAR(particles.Count(), 70, 2);
+
+    DrawList list;
+    particles.Draw(list);
+    const Bitmap shot = DrawToBitmap(list, 64, 64);
+    EXPECT_GT(test::CountGreys(shot), 200);
+    EXPECT_EQ(test::CountGreys(shot.Crop({11, 11, 42, 42})), 0);
+
+    particles.Stop();
+    test::RunFor(0.75f);
+    EXPECT_NEAR(particles.Count(), 25, 3);
+    test::RunFor(0.3f);
+    EXPECT_EQ(particles.Count(), 0);
+}
+
+}  // namespace
+}  // namespace engine

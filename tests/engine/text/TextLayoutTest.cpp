@@ -1,0 +1,79 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Pixels.h"
+#include "engine/render/ReadBack.h"
+#include "engine/text/Utf8.h"
+
+namespace engine {
+namespace {
+
+const TextStyle kLeft{.Size = 20, .Align = TextAlign::Left};
+
+TEST(Utf8, ReplacesBadBytesAndChangesCase) {
+    EXPECT_EQ(Utf8::Decode("a\xFF\xC3\xA9\xE3\x81"), U"a\uFFFDé\uFFFD\uFFFD");
+    EXPECT_EQ(Utf8::Encode(U"é日🂡"), "é日🂡");
+    EXPECT_EQ(Utf8::ToUpper("añя"), "AÑЯ");
+    EXPECT_EQ(Utf8::ToLower("AÑЯ"), "añя");
+}
+
+TEST(TextLayout, HasEveryScriptOnLinesOfOneHeight) {
+    for (const char* text : {"", "Play", "Παίξε", "Играть", "العب", "あそぶ", "游戏", "놀이", "เล่น", "खेलें"}) {
+        const auto layout = TextLayout::Make(text, kLeft);
+        EXPECT_FLOAT_EQ(layout->Size().y, 26) << text;
+        EXPECT_EQ(layout->MissingGlyphs(), 0) << text;
+        EXPECT_EQ(layout->Characters().size(), Utf8::Decode(text).size()) << text;
+    }
+    EXPECT_EQ(TextLayout::Make("\U0010FFF0", kLeft)->MissingGlyphs(), 1);
+}
+
+TEST(TextLayout, WrapsBetweenWordsAndInsideOnlyThoseTooLong) {
+    const float word = TextLayout::Make("solitaire", kLeft)->Size().x;
+    const auto fitting = TextLayout::Make("solitaire game\nx", kLeft, word);
+    ASSERT_EQ(fitting->Lines().size(), 3u);
+    EXPECT_EQ(fitting->Lines()[1].FirstCharacter, 10);
+    EXPECT_EQ(fitting->Characters()[15].Cursor, Vec2(0, -52));
+    EXPECT_FLOAT_EQ(fitting->Size().x, word);
+    EXPECT_FALSE(fitting->BreaksWord());
+    EXPECT_TRUE(TextLayout::Make("solitaire", kLeft, word - 1)->BreaksWord());
+    EXPECT_EQ(TextLayout::Make("solitaire game", kLeft, word, false)->Lines().size(), 1u);
+}
+
+TEST(TextLayout, GivesEachParagraphItsDirectionButAlignsPhysically) {
+    const auto layout = TextLayout::Make("اب!\nab!", kLeft, 200);
+    const auto& characters = layout->Characters();
+    EXPECT_GT(characters[0].Cursor.x, characters[1].Cursor.x);
+    EXPECT_EQ(characters[2].Cursor.x, 0);
+    EXPECT_EQ(characters[4].Cursor.x, 0);
+}
+
+TEST(TextLayout, HidesTagsAndShowsWhatOnlyLooksLikeOne) {
+    const std::pair<const char*, std::size_t> cases[] = {{"<b>a</b><color=#ff0000>b</color>", 2},
+                                                         {"<KEY>", 5},
+                                                         {"a</b>", 5},
+                                                         {"<color=nil>", 11},
+                                                         {"<<b>1<", 3}};
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(TextLayout::Make(text, kLeft)->Characters().size(), shown) << text;
+    }
+    EXPECT_EQ(TextLayout::Make("<b>a", {.RichText = false})->Characters().size(), 4u);
+}
+
+TEST(TextLayout, IsDrawnInItsColoursInsideItsOutline) {
+    const auto layout = TextLayout::Make("I<color=red>I</color>I", {.Size = 20, .Bold = true});
+    DrawList list;
+    list.Current.ToScreen = Affine::From({0, 0}, 0, {4, 4});
+    list.AddText(layout, {0, 26}, Color::Hex(0x00FF00), Color::Hex(0x0000FF), 2);
+    const Bitmap shot = DrawToBitmap(list, 128, 104);
+    const auto stem = [&](int index) {
+        return int((layout->Characters()[index].Cursor.x + layout->Characters()[index].Width / 2) * 4);
+    };
+    EXPECT_THAT(shot.At(stem(0), 52), test::LooksLike(0x00FF00));
+    EXPECT_THAT(shot.At(stem(1), 52), test::LooksLike(0xFF0000));
+    EXPECT_THAT(shot.At(stem(2), 52), test::LooksLike(0x00FF00));
+    EXPECT_THAT(shot.At(stem(1), 20), test::LooksLike(0x0000FF));
+    EXPECT_THAT(shot.At(stem(1), 12), test::LooksLike(0x000000));
+}
+
+}  // namespace
+}  // namespace engine
