@@ -34,7 +34,7 @@ struct Heard : Tracked, std::vector<Event> {
 };
 
 /// Does what the table does for a tableau: keeps its undo records and turns the cards that moves expose.
-class Attendant : Tracked {
+class Attendant : public Tracked {
 public:
     explicit Attendant(Klondike_Tableau& tableau);
 };
