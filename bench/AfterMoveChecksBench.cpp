@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/Boot.h"
 #include "engine/core/Random.h"
 #include "engine/resources/Resources.h"
 #include "game/Klondike/FirstHintPlayer.h"
@@ -16,7 +17,7 @@ constexpr int kGamesPerDeal = 40;
 
 /// The position after every move of whole games of every shipped deal, the dead ends included.
 std::vector<Klondike_Tableau> RealPositions(DrawModeEnum draw) {
-    Resources::SetRoot(std::filesystem::canonical("/proc/self/exe").parent_path() / "../assets");
+    Resources::SetRoot(app::FindAssets(std::filesystem::canonical("/proc/self/exe")));
     Random::Seed(1);
     std::vector<Klondike_Tableau> positions;
     for (const std::string& deal : Klondike::GetShuffleNames()) {

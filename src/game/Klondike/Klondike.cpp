@@ -5,6 +5,7 @@
 #include "game/Klondike/deals/ShuffleAlgorithm.h"
 #include "game/Klondike/deals/ShuffleRecord.h"
 #include "game/foundation/core/Trace.h"
+#include "game/online/RemoteConfig/RemoteConfigManager.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,17 @@ ShuffleMap LoadShuffles() {
 const ShuffleMap& Shuffles() {
     static const ShuffleMap shuffles = LoadShuffles();
     return shuffles;
+}
+
+std::string ShuffleName(const RemoteConfig::Diff_RCSettings& names, DifficultyEnum dif, DrawModeEnum mode) {
+    const bool three = mode == DrawModeEnum::Three;
+    switch (dif) {
+        case DifficultyEnum::Easy:
+            return three ? names.DIFFSHUFFLE_DRAWTHREE_EASY : names.DIFFSHUFFLE_DRAWONE_EASY;
+        case DifficultyEnum::Medium:
+            return three ? names.DIFFSHUFFLE_DRAWTHREE_MEDIUM : names.DIFFSHUFFLE_DRAWONE_MEDIUM;
+        default: return three ? names.DIFFSHUFFLE_DRAWTHREE_HARD : names.DIFFSHUFFLE_DRAWONE_HARD;
+    }
 }
 
 }  // namespace
@@ -52,8 +64,9 @@ std::shared_ptr<const ShuffleAlgorithm> Klondike::GetShuffle(const std::string& 
     return Shuffles().ValueOr(name, Shuffles().ValueOr("Random"));
 }
 
-std::shared_ptr<const ShuffleAlgorithm> Klondike::GetShuffleByDifficulty(DifficultyEnum, DrawModeEnum) {
-    return GetShuffle({});  // There is no remote configuration yet to name another deal.
+std::shared_ptr<const ShuffleAlgorithm> Klondike::GetShuffleByDifficulty(DifficultyEnum dif,
+                                                                         DrawModeEnum mode) {
+    return GetShuffle(ShuffleName(*RemoteConfigManager::DiffSettings(), dif, mode));
 }
 
 std::vector<std::string> Klondike::GetShuffleNames() {

@@ -3,6 +3,7 @@
 #include "game/Klondike/Klondike.h"
 #include "game/Klondike/PokerConfig.h"
 #include "game/Klondike/deals/ShuffleAlgorithm.h"
+#include "game/online/RemoteConfig/RemoteConfigManager.h"
 #include "support/Reports.h"
 
 namespace game {
@@ -39,7 +40,28 @@ TEST(Catalogue, MissingRecordsAnswerWithDefaults) {
     EXPECT_TRUE(Klondike::DefaultPokerConfig());
     EXPECT_THAT(reports.Errors, ElementsAre("Klondike: Default config for Game not found",
                                             "Klondike: Default config found is not of class PokerConfig"));
-    EXPECT_EQ(Klondike::GetShuffle("No such deal")->Name, "Random");
+}
+
+TEST(Difficulty, TakesTheDealThatTheRemoteConfigurationNames) {
+    using enum DifficultyEnum;
+    const auto deals = [](DrawModeEnum draw) {
+        std::vector<std::string> names;
+        for (const auto difficulty : {Easy, Medium, Hard})
+            names.push_back(Klondike::GetShuffleByDifficulty(difficulty, draw)->Name);
+        return names;
+    };
+    EXPECT_THAT(deals(DrawModeEnum::One), testing::Each("Random"));
+
+    auto model = std::make_shared<RemoteConfig::Diff_RCSettings>();
+    model->DIFFSHUFFLE_DRAWONE_EASY = "OrderColumns";
+    model->DIFFSHUFFLE_DRAWONE_MEDIUM = "OrderEachColumns";
+    model->DIFFSHUFFLE_DRAWONE_HARD = "DontBuryAces";
+    model->DIFFSHUFFLE_DRAWTHREE_EASY = "OrderMainDeck3";
+    model->DIFFSHUFFLE_DRAWTHREE_MEDIUM = "No such deal";
+    model->DIFFSHUFFLE_DRAWTHREE_HARD = "DontBuryNextCard";
+    RemoteConfigManager::SetSetting(model);
+    EXPECT_THAT(deals(DrawModeEnum::One), ElementsAre("OrderColumns", "OrderEachColumns", "DontBuryAces"));
+    EXPECT_THAT(deals(DrawModeEnum::Three), ElementsAre("OrderMainDeck3", "Random", "DontBuryNextCard"));
 }
 
 }  // namespace
