@@ -48,6 +48,13 @@ std::vector<Edge> Outline(const Mesh& mesh) {
     return outline;
 }
 
+Vec2 OutwardNormal(const Mesh& mesh, const Edge& edge) {
+    const Vec2 from = mesh.Vertices[edge.From].Position;
+    const Vec2 along = glm::normalize(mesh.Vertices[edge.To].Position - from);
+    const bool innerOnLeft = Cross(along, mesh.Vertices[edge.Inner].Position - from) > 0;
+    return innerOnLeft ? Vec2(along.y, -along.x) : Vec2(-along.y, along.x);
+}
+
 bool IsSlanted(const Edge& edge) {
     return std::abs(edge.Place[0] - edge.Place[2]) > 1 && std::abs(edge.Place[1] - edge.Place[3]) > 1;
 }
@@ -65,15 +72,33 @@ void Mesh::AddQuad(const Rect& area, Color tint, const Rect& uv) {
 void Mesh::Feather(float width) {
     const std::vector<Edge> outline = Outline(*this);
     if (std::ranges::none_of(outline, IsSlanted)) return;
+
+    struct Corner {
+        Vec2 Normals{0};
+        float Edges = 0;
+        int Outer = -1;
+    };
+    std::vector<Corner> corners(Vertices.size());
     for (const Edge& edge : outline) {
-        const Vertex from = Vertices[edge.From], to = Vertices[edge.To];
-        const Vec2 along = glm::normalize(to.Position - from.Position);
-        const bool innerOnLeft = Cross(along, Vertices[edge.Inner].Position - from.Position) > 0;
-        const Vec2 outwards = Vec2(along.y, -along.x) * (innerOnLeft ? width : -width);
-        const int first = int(Vertices.size());
-        Vertices.push_back({from.Position + outwards, from.Tint.WithAlpha(0), from.Uv});
-        Vertices.push_back({to.Position + outwards, to.Tint.WithAlpha(0), to.Uv});
-        Indices.insert(Indices.end(), {edge.From, edge.To, first, first, edge.To, first + 1});
+        const Vec2 normal = OutwardNormal(*this, edge);
+        for (const int end : {edge.From, edge.To}) {
+            corners[end].Normals += normal;
+            ++corners[end].Edges;
+        }
+    }
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        Corner& corner = corners[index];
+        if (corner.Edges == 0) continue;
+        // A mitre, so that the bands of two edges meet without a notch; a sharp one is cut short.
+        const Vec2 mean = corner.Normals / corner.Edges;
+        const Vec2 mitre = mean / std::max(glm::dot(mean, mean), 0.25f);
+        const Vertex inner = Vertices[index];
+        corner.Outer = int(Vertices.size());
+        Vertices.push_back({inner.Position + mitre * width, inner.Tint.WithAlpha(0), inner.Uv});
+    }
+    for (const Edge& edge : outline) {
+        const int from = corners[edge.From].Outer, to = corners[edge.To].Outer;
+        Indices.insert(Indices.end(), {edge.From, edge.To, from, from, edge.To, to});
     }
 }
 

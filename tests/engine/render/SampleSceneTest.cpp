@@ -119,6 +119,7 @@ TEST(SampleScene, IsSharpAtBothSizes) {
     const test::LogCapture log;
     BuildSampleScene();
     test::RunFor(2 * kTurnSeconds);
+    EXPECT_FLOAT_EQ(Scenes::Find<Animator>()->Owner().Rotation, -14);
     for (const int zoom : {1, 2}) {
         Screen::Resize(540 * zoom, 960 * zoom);
         const Bitmap shot = ReadScreen();

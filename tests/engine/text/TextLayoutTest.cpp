@@ -59,6 +59,14 @@ TEST(TextLayout, HidesTagsAndShowsWhatOnlyLooksLikeOne) {
     EXPECT_EQ(TextLayout::Make("<b>a", {.RichText = false})->Characters().size(), 4u);
 }
 
+TEST(TextLayout, IsDrawnToTheEndOfALongLine) {
+    const auto layout = TextLayout::Make(std::string(60, 'H'), {.Size = 10});
+    DrawList list;
+    list.AddText(layout, {0, 13}, {});
+    const Bitmap shot = DrawToBitmap(list, 500, 13);
+    EXPECT_GT(test::CountGreys(shot.Crop({layout->Characters().back().Cursor.x, 0, 7, 13})), 10);
+}
+
 TEST(TextLayout, IsDrawnInItsColoursInsideItsOutline) {
     const auto layout = TextLayout::Make("I<color=red>I</color>I", {.Size = 20, .Bold = true});
     DrawList list;
