@@ -86,7 +86,8 @@ void AddStroke(Mesh& mesh, const std::vector<Vec2>& points, float radius, Color 
         const float cosine = std::max(glm::length(mean), kTiny);
         addRung(points[at], LeftOf(mean / cosine) * radius * std::min(1 / cosine, kMaxMitre));
     }
-    for (int step = 0; step < kCapSteps; ++step)
+    // A dot's two caps share their widest rung.
+    for (int step = points.size() > 1 ? 0 : 1; step < kCapSteps; ++step)
         addCapRung(points.back(), direction(points.size() - 2), step);
 }
 
