@@ -9,20 +9,29 @@
 #include "game/presentation/BackgroundCanvas/BackgroundCanvasInitializer.h"
 #include "game/presentation/SoundFrameWork/SoundSystemInitializer.h"
 #include "game/presentation/TavloLocalization/LocalizationInitializer.h"
+#include "game/toolkit/PopUps/PopUpInitializer.h"
+#include "game/toolkit/Toasts/ToastInitializer.h"
+#include "game/toolkit/ui/ResolutionCheckerInitializer.h"
+#include "game/toolkit/ui/TButton_Extended.h"
 
 namespace app {
 
 using namespace game;
 
 void AttachPlugins() {
+    TButton_Extended::AttachToInitialization();
+
     ZorvanController::AttachToInitialization<KlondikeInitializer>();
     ZorvanController::AttachToInitialization<SRDebuggerInitialize>();
     ZorvanController::AttachToInitialization<BasicToolsInitializer>();
     ZorvanController::AttachToInitialization<LinkerInitialize>();
     ZorvanController::AttachToInitialization<ImageDictionaryInitialize>();
+    ZorvanController::AttachToInitialization<ToastInitializer>();
     ZorvanController::AttachToInitialization<LocalizationInitializer>();
+    ZorvanController::AttachToInitialization<ResolutionCheckerInitializer>();
     ZorvanController::AttachToInitialization<BackgroundCanvasInitializer>();
     ZorvanController::AttachToInitialization<SoundSystemInitializer>();
+    ZorvanController::AttachToInitialization<PopUpInitializer>();
 }
 
 }  // namespace app
