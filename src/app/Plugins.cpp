@@ -1,11 +1,16 @@
 #include "app/Plugins.h"
 
 #include "game/Klondike/KlondikeInitializer.h"
+#include "game/economy/CurrencySystem/CurrencyInitializer.h"
+#include "game/economy/CurrencySystem/ParticleSystemInitializer.h"
 #include "game/foundation/BasicTools/BasicToolsInitializer.h"
 #include "game/foundation/ImageDictionary/ImageDictionaryInitialize.h"
 #include "game/foundation/Linker/LinkerInitialize.h"
 #include "game/foundation/Packeter/SRDebuggerInitialize.h"
 #include "game/foundation/Packeter/ZorvanController.h"
+#include "game/foundation/TimeSystem/TimeSystemInitialize.h"
+#include "game/online/RemoteConfig/RemoteConfigInitializer.h"
+#include "game/online/services/ServiceInitializers.h"
 #include "game/presentation/BackgroundCanvas/BackgroundCanvasInitializer.h"
 #include "game/presentation/SoundFrameWork/SoundSystemInitializer.h"
 #include "game/presentation/TavloLocalization/LocalizationInitializer.h"
@@ -23,10 +28,16 @@ void AttachPlugins() {
 
     ZorvanController::AttachToInitialization<KlondikeInitializer>();
     ZorvanController::AttachToInitialization<SRDebuggerInitialize>();
+    ZorvanController::AttachToInitialization<Firebase_TemplateInitializer>();
+    ZorvanController::AttachToInitialization<ParticleSystemInitializer>();
     ZorvanController::AttachToInitialization<BasicToolsInitializer>();
     ZorvanController::AttachToInitialization<LinkerInitialize>();
     ZorvanController::AttachToInitialization<ImageDictionaryInitialize>();
+    ZorvanController::AttachToInitialization<TimeSystemInitialize>();
     ZorvanController::AttachToInitialization<ToastInitializer>();
+    ZorvanController::AttachToInitialization<RemoteConfig::RemoteConfigInitializer>();
+    ZorvanController::AttachToInitialization<CrashlyticsInitializer>();
+    ZorvanController::AttachToInitialization<CurrencyInitializer>();
     ZorvanController::AttachToInitialization<LocalizationInitializer>();
     ZorvanController::AttachToInitialization<ResolutionCheckerInitializer>();
     ZorvanController::AttachToInitialization<BackgroundCanvasInitializer>();

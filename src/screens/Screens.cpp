@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/foundation/Packeter/ZorvanController.h"
+#include "screens/common/Coins.h"
 #include "screens/common/Dialogs.h"
 
 namespace screens {
@@ -17,6 +18,7 @@ void BuildSplash(engine::Object& root) {
 
 void RegisterAll() {
     engine::Scenes::Register("Splash", BuildSplash);
+    RegisterCoins();
     RegisterDialogs();
 }
 

@@ -75,6 +75,7 @@ inline constexpr int kPopUp = 10;
 inline constexpr int kLoadingOverlay = 100;
 inline constexpr int kDialogOverlay = 200;
 inline constexpr int kToastOverlay = 900;
+inline constexpr int kCoinOverlay = 1000;
 }  // namespace order
 
 }  // namespace theme

@@ -14,12 +14,7 @@ public:
     }
 
     void Initialize(const ZorvanInitParameters& parameters) override {
-        const Ref<CurrencyManager> manager = parameters.gameObject->Add<CurrencyManager>();
-        parameters.SettingsLoader.Load<CurrencySettings>(
-            CurrencyManager::prefsPathFromResources, [manager, done = parameters.Callback](auto settings) {
-                manager->Initialize(settings);
-                Call(done);
-            });
+        parameters.AddManager<CurrencyManager, CurrencySettings>(CurrencyManager::prefsPathFromResources);
     }
 };
 

@@ -35,6 +35,17 @@ struct ZorvanInitParameters {
     /// Reports the plug-in done. It must be called on every path; only the first call counts.
     Action Callback;
     SettingsRecordLoader SettingsLoader;
+
+    /// The usual start: adds the manager, hands the record (null when it is missing) to its `Initialize`,
+    /// and reports done.
+    template <class Manager, class Settings>
+    void AddManager(std::string recordName) const {
+        const Ref<Manager> manager = gameObject->Add<Manager>();
+        SettingsLoader.Load<Settings>(std::move(recordName), [manager, done = Callback](auto settings) {
+            manager->Initialize(settings);
+            Call(done);
+        });
+    }
 };
 
 /// Starts one plug-in. A subclass has the class constant `Name`, and is listed in `app/Plugins.cpp`.

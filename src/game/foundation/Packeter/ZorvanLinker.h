@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.h"
+#include "game/foundation/core/DateTime.h"
 
 namespace game {
 
@@ -23,8 +24,7 @@ struct ZorvanLinker {
     bool required = false;
     std::string zorvanName;
     bool active = false;
-    /// In the 64-bit date encoding.
-    std::int64_t updatedAt = 0;
+    DateTime updatedAt = DateTime::Now();
     bool outdated = false;
     std::vector<ZorvanScriptingSymbol> _scriptingSymbols;
     bool _hasWarnings = false;

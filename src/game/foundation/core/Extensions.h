@@ -147,6 +147,16 @@ bool CompareColor(Color color, Color other, float margin);
 /// Degrees from 0 to 180, negative when `vec2` ends below `vec1`.
 float AngleBetweenVector2(Vec2 vec1, Vec2 vec2);
 
+// Animators and lines.
+
+bool ParameterExists(const auto& animator, const std::string& name) {
+    return animator.HasParameter(name);
+}
+
+void SetStartEnd(auto& line, Vec2 start, Vec2 end) {
+    line.Points = {start, end};
+}
+
 // Layers.
 
 inline constexpr int kLayerCount = 32;
