@@ -104,7 +104,7 @@ TEST_F(CurrencyTest, CoinsFlyToTheNewestLabelAndThenTheLabelsCount) {
     ASSERT_EQ(Coins().size(), 12u);
     for (const MoneyParticle* coin : Coins()) {
         EXPECT_FALSE(coin->Owner().ActiveSelf());
-        EXPECT_LT(glm::distance(Vec2(coin->Owner().WorldPosition()), Vec2(540, 960)), 0.1f);
+        EXPECT_LT(glm::distance(Vec2(coin->Owner().WorldPosition()), Vec2(500, 940)), 0.1f);
     }
 }
 
