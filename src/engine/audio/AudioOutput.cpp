@@ -4,7 +4,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
+#include <cstdlib>
 #include <future>
 #include <map>
 #include <utility>
@@ -112,6 +114,15 @@ private:
     bool paused_ = false;
 };
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// A machine without a sound card is no error, but ALSA would print a page about it.
+void HushAlsa() {
+    void* alsa = ::dlopen("libasound.so.2", RTLD_LAZY);
+    void* setHandler = alsa ? ::dlsym(alsa, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
+
 std::unique_ptr<Mixer> mixer;
 std::future<std::unique_ptr<Mixer>> opening;
 std::uint64_t voicesStarted = 0;
@@ -121,7 +132,9 @@ bool appPaused = false;
 
 void Open() {
     Close();
+    ::setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
     opening = std::async(std::launch::async, [] {
+        HushAlsa();
         return Mixer::On(alcOpenDevice(nullptr), {ALC_HRTF_SOFT, ALC_FALSE, 0});
     });
 }
