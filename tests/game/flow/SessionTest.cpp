@@ -143,6 +143,14 @@ TEST_F(Sessions, ALevelClosedByLeavingIsDisposedOfByTheMenuOrAtOnceForTheMap) {
     EXPECT_THAT(HistoryLevels(), ElementsAre(1, 2, 3));
 }
 
+TEST_F(Sessions, LeavingBeforeTheDealDoesNotFinishTheNextLevel) {
+    Rules.BackFromGameDiscardsSession = true;
+    Flow->BackToLevelsMenu();
+    Flow->GoToGame(1);
+    EXPECT_TRUE(Session().IsRunning());
+    EXPECT_THAT(HistoryLevels(), IsEmpty());
+}
+
 TEST_F(Sessions, AfterTheLastLevelEveryLevelIsARandomOne) {
     Flow->GoToGame(150);
     EXPECT_FALSE(Session().LastLevelOnTile);

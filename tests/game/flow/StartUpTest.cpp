@@ -4,6 +4,7 @@
 #include "game/foundation/ScriptableBBDD/ScriptableBBDD_Initializer.h"
 #include "game/progression/GameFlow/GameFlowEvents.h"
 #include "game/progression/GameFlow/GameFlowInitializers.h"
+#include "game/progression/GameFlow/LoadingScreenManager_Template.h"
 #include "game/progression/GameFlow/MenuController_Template.h"
 #include "support/FlowTest.h"
 #include "support/Reports.h"
@@ -228,6 +229,17 @@ TEST_F(StartUp, ASceneChangeIsAnnouncedAtOnceAndCallsBackOnce) {
     RunFrames();
     Flow->ChangeScene(1, LoadingMode::Sync);
     EXPECT_THAT(heard, ElementsAre("Menu>Game", "in Game", "LevelsMenu>Menu"));
+}
+
+TEST_F(StartUp, TheLoadingScreenCarriesOutAChangeInItsMode) {
+    Boot();
+    Scenes::ActiveRoot().AddChild("Overlay").Add<LoadingScreenManager_Template>();
+    int calls = 0;
+    for (const char* scene : {"Game", "LevelsMenu"})
+        Flow->ChangeScene(scene, LoadingMode::LoadingScreen, [&] { ++calls; });
+    RunFor(1);
+    EXPECT_EQ(Scenes::ActiveName(), "Game");
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(StartUp, AMenuEnteredWithANewProfileGreetsItOnce) {

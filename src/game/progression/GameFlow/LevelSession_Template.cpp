@@ -79,6 +79,7 @@ void LevelSession_Template::Begin(int level, int tile, bool lastLevel) {
     Trace::LogFormat("GF: StartSession! LastLevel=={0}", lastLevel ? "True" : "False");
     LevelStarted = DateTime::Now();
     NewSession = false;
+    FinishedSession = false;  // Leaving the table before the deal marks even an empty session finished.
     SetLevel(level);
     SetTile(tile);
     LastLevelOnTile = lastLevel;
