@@ -8,12 +8,14 @@
 #include "game/foundation/Linker/LinkerInitialize.h"
 #include "game/foundation/Packeter/SRDebuggerInitialize.h"
 #include "game/foundation/Packeter/ZorvanController.h"
+#include "game/foundation/ScriptableBBDD/ScriptableBBDD_Initializer.h"
 #include "game/foundation/TimeSystem/TimeSystemInitialize.h"
 #include "game/online/RemoteConfig/RemoteConfigInitializer.h"
 #include "game/online/services/ServiceInitializers.h"
 #include "game/presentation/BackgroundCanvas/BackgroundCanvasInitializer.h"
 #include "game/presentation/SoundFrameWork/SoundSystemInitializer.h"
 #include "game/presentation/TavloLocalization/LocalizationInitializer.h"
+#include "game/progression/GameFlow/GameFlowInitializers.h"
 #include "game/toolkit/PopUps/PopUpInitializer.h"
 #include "game/toolkit/Toasts/ToastInitializer.h"
 #include "game/toolkit/ui/ResolutionCheckerInitializer.h"
@@ -24,8 +26,7 @@ namespace app {
 using namespace game;
 
 void AttachPlugins() {
-    TButton_Extended::AttachToInitialization();
-
+    ZorvanController::AttachToInitialization<ScriptableBBDD_Initializer>();
     ZorvanController::AttachToInitialization<KlondikeInitializer>();
     ZorvanController::AttachToInitialization<SRDebuggerInitialize>();
     ZorvanController::AttachToInitialization<Firebase_TemplateInitializer>();
@@ -38,11 +39,14 @@ void AttachPlugins() {
     ZorvanController::AttachToInitialization<RemoteConfig::RemoteConfigInitializer>();
     ZorvanController::AttachToInitialization<CrashlyticsInitializer>();
     ZorvanController::AttachToInitialization<CurrencyInitializer>();
+    ZorvanController::AttachToInitialization<GameFlowInitializer_ProfileLoad>();
     ZorvanController::AttachToInitialization<LocalizationInitializer>();
     ZorvanController::AttachToInitialization<ResolutionCheckerInitializer>();
     ZorvanController::AttachToInitialization<BackgroundCanvasInitializer>();
     ZorvanController::AttachToInitialization<SoundSystemInitializer>();
     ZorvanController::AttachToInitialization<PopUpInitializer>();
+    ZorvanController::AttachToInitialization<GameFlowInitializer_StartGame>();
+    TButton_Extended::AttachToInitialization();
 }
 
 }  // namespace app
