@@ -2,6 +2,8 @@
 #include "game/Klondike/Klondike_Tableau.h"
 #include "game/foundation/Packeter/ZorvanController.h"
 #include "game/foundation/ScriptableBBDD/ScriptableBBDD_Initializer.h"
+#include "game/online/RemoteConfig/RemoteConfigManager.h"
+#include "game/online/RemoteConfig/RemoteConfig_Profile.h"
 #include "game/progression/GameFlow/GameFlowEvents.h"
 #include "game/progression/GameFlow/GameFlowInitializers.h"
 #include "game/progression/GameFlow/LoadingScreenManager_Template.h"
@@ -64,6 +66,24 @@ TEST_F(StartUp, ThePluginsLeadANewPlayerToTheMenu) {
     EXPECT_FALSE(Profile::instance()->NewProfile);
     EXPECT_EQ(GameFlow::i()->NumberOfLevels(), 150);
     EXPECT_THAT(reports.Errors, IsEmpty());
+}
+
+TEST_F(StartUp, TheRemoteDefaultsApplyToTheFirstRunOnly) {
+    const auto defaults = std::make_shared<RemoteConfig::GamePlay_RCSettings>();
+    defaults->GESTURES_ON_BYDEFAULT = defaults->SOUNDS_ON_BYDEFAULT = defaults->AUTOCOMPLETE_ON_BYDEFAULT = 0;
+    defaults->TIMECOUNTER_ON_BYDEFAULT = defaults->NOTIFICATIONS_ON_BYDEFAULT = 0;
+    RemoteConfigManager::Profile_RCSettings = std::make_shared<RemoteConfig::RemoteConfig_Profile>();
+    RemoteConfigManager::SetSetting(defaults);
+    InFreshProcess([&] {
+        Boot();
+        EXPECT_FALSE(Player().GestureActive || Player().autoCompleteActive() || Player().timeActive ||
+                     Player().Settings.UseNotifications);
+        EXPECT_EQ(Player().Settings.MasterSoundVolume(), 0);
+        Player().timeActive = true;
+        App::Shutdown();
+    });
+    Boot();
+    EXPECT_TRUE(Player().timeActive);
 }
 
 TEST_F(StartUp, ARestartResumesTheVeryPosition) {
