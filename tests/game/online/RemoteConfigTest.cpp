@@ -1,4 +1,5 @@
 #include "game/foundation/Packeter/ZorvanController.h"
+#include "game/foundation/core/Profile.h"
 #include "game/online/RemoteConfig/RemoteConfigInitializer.h"
 #include "game/online/RemoteConfig/RemoteConfigManager.h"
 #include "game/online/RemoteConfig/RemoteConfigSettings.h"
@@ -194,6 +195,25 @@ TEST_F(RemoteConfigTest, SingleValuesAreConvertedAndNameTheirSource) {
     EXPECT_THAT(Reports.Warnings,
                 ElementsAre(HasSubstr("called before RC Initialization"),
                             HasSubstr("Cannot convert data on FLAG"), HasSubstr("NONE Cannot be found")));
+}
+
+TEST_F(RemoteConfigTest, MissingRateLevelsAreReportedOnceWithoutTheGate) {
+    const GamePlay_RCSettings model;
+    EXPECT_THAT(model.LevelsToShowRate(), IsEmpty());
+    model.LevelsToShowRate();
+    FinishWorkers();
+    const std::vector<Json> lines = Desktop.CrashLog.File.ReadAll();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_THAT(lines[0]["message"].AsString().value(), HasSubstr("RATE_LEVELS noestá bien"));
+}
+
+TEST(TutorialSettings, EveryAnswerButYesAndNoCountsAsCancel) {
+    using enum Profile::SmallPopupResponseEnum;
+    const Tutorial_RCSettings model;
+    EXPECT_EQ(&model.GetGameConfig(Yes), &model.GameConfig_Yes);
+    EXPECT_EQ(&model.GetGameConfig(No), &model.GameConfig_No);
+    for (const auto answer : {None, Unknown, Cancel})
+        EXPECT_EQ(&model.GetGameConfig(answer), &model.GameConfig_Cancel);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/Plugins.h"
 #include "engine/scene/Scenes.h"
+#include "game/foundation/Packeter/ZorvanTest.h"
 #include "game/foundation/core/RangedInt.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
@@ -98,6 +99,13 @@ TEST_F(PluginsTest, ADependencyThatCanNeverBeDoneIsReportedAndSkipped) {
     Start();
     EXPECT_THAT(Started, ElementsAre("Waiter", "Hen", "Egg", "Selfish"));
     EXPECT_THAT(Reports.Errors, ElementsAre(HasSubstr("Passive"), HasSubstr("Egg"), HasSubstr("Requireds")));
+}
+
+TEST_F(PluginsTest, WithoutTheListNothingIsStarted) {
+    Resources::Override<ZorvanControllerSettings>(ZorvanControllerSettings::kResourceName, nullptr);
+    ZorvanController::AttachToInitialization<ZorvanTest>();
+    Start();
+    EXPECT_FALSE(ZorvanController::ZorvanFinished);
 }
 
 TEST_F(PluginsTest, ARepeatedNameIsReported) {
