@@ -1,5 +1,6 @@
 #include "screens/common/Coins.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Templates.h"
 #include "game/economy/CurrencySystem/MoneyParticle.h"
 #include "game/economy/CurrencySystem/ParticleManager.h"
@@ -12,8 +13,21 @@ namespace {
 constexpr const char* kCoinTemplate = "FlyingCoin";
 constexpr Vec2 kCoinSize{44};
 
+ParticleSystem& Trail(Object& coin) {
+    auto& trail = coin.AddChild("Trail").Add<ParticleSystem>();
+    trail.Picture = Sprite::Load("economy/sparkle");
+    trail.LeavesTrail = true;
+    trail.Rate = 30;
+    trail.Lifetime = 0.2f;
+    trail.Scatter = 60;
+    trail.MinSize = 14;
+    trail.MaxSize = 26;
+    return trail;
+}
+
 void BuildCoin(Object& root) {
     auto& coin = root.Add<MoneyParticle>();
+    coin.myParticles = Trail(root);
     coin.myImage = Art(root, "economy/coin", kCoinSize);
     coin.Drag = 3;
 }

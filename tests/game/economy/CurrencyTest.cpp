@@ -99,7 +99,7 @@ TEST_F(CurrencyTest, CoinsFlyToTheNewestLabelAndThenTheLabelsCount) {
     EXPECT_EQ(newest.Content, "100");
 
     test::RunFor(2);
-    EXPECT_THAT(Calls, ElementsAre("first", "last", "counted"));
+    EXPECT_THAT(Calls, ElementsAre("first", "counted", "last"));
     EXPECT_EQ(older.Content + " " + newest.Content + " " + turned.Content, "150 150 100");
     ASSERT_EQ(Coins().size(), 12u);
     for (const MoneyParticle* coin : Coins()) {

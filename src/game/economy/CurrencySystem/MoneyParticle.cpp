@@ -1,6 +1,7 @@
 #include "game/economy/CurrencySystem/MoneyParticle.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Graphic.h"
 
 namespace game {
@@ -28,8 +29,10 @@ Vec2 MoneyParticle::Random01() {
 }
 
 Routine MoneyParticle::Fly(Path path, Action almostFinished, Action arrived) {
+    if (myParticles) myParticles->Stop();
     MoveTo(path.startPosition);
     co_await Burst(Random01() * path.force, path.forceTime);
+    if (myParticles) myParticles->Play();
     co_await RealSeconds(path.extraWait);
 
     const Vec2 from(Owner().WorldPosition());
@@ -41,6 +44,10 @@ Routine MoneyParticle::Fly(Path path, Action almostFinished, Action arrived) {
 
     SetImageAlpha(0);
     MoveTo(path.targetPosition);
+    if (myParticles) {
+        myParticles->Stop();
+        co_await Seconds(myParticles->Lifetime);
+    }
     Call(arrived);
     destroyThisCoin();
 }

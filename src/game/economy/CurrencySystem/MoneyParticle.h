@@ -5,7 +5,8 @@
 
 namespace engine {
 class Graphic;
-}
+class ParticleSystem;
+}  // namespace engine
 
 namespace game {
 
@@ -25,6 +26,8 @@ public:
     };
 
     Ref<Graphic> myImage;
+    /// Optional. It plays once the coin has stopped, and the arrival waits until it has faded.
+    Ref<ParticleSystem> myParticles;
     /// The share of its speed that the drifting coin loses in a second; may exceed 1.
     float Drag = 0;
 
