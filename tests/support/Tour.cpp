@@ -1,0 +1,88 @@
+#include "support/Tour.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/input/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/presentation/TavloLocalization/Localization.h"
+#include "game/presentation/TavloLocalization/LocalizationText.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+bool LooksLikeAKey(const std::string& text) {
+    const std::size_t open = text.find('<');
+    return open != std::string::npos && std::isupper(static_cast<unsigned char>(text[open + 1]));
+}
+
+bool LeavesTheScreen(Text& text) {
+    if (text.Owner().GetInParents<ClipRect>()) return false;
+    if (text.Owner().GetInParents<Canvas>()->Mode == CanvasMode::World) return false;
+    const Rect area = ScreenRect(text.Owner());
+    return area.x < -1 || area.y < -1 || area.Max().x > Screen::Width() + 1 ||
+           area.Max().y > Screen::Height() + 1;
+}
+
+const char* FaultOf(Text& text) {
+    const auto* localized = dynamic_cast<LocalizationText*>(&text);
+    if (localized && !localized->Key.empty() && !Localization::KeyExists(localized->Key))
+        return "has no such key";
+    if (text.Content.empty()) return nullptr;
+    if (LooksLikeAKey(text.Content) || text.Content.starts_with("[er")) return "is untranslated";
+    if (text.Content.find("arg1") != std::string::npos) return "lacks its argument";
+    if (text.Layout().MissingGlyphs() > 0) return "lacks a glyph";
+    if (text.Overflows()) return "overflows its box";
+    return LeavesTheScreen(text) ? "leaves the screen" : nullptr;
+}
+
+}  // namespace
+
+TourTest::TourTest() {
+    if (const char* size = std::getenv("KLONDIKE_TOUR_SIZE"))
+        std::sscanf(size, "%fx%f:%f", &size_.x, &size_.y, &notch_);
+    if (size_.x > size_.y) std::swap(size_.x, size_.y);
+}
+
+void TourTest::Stop(const std::string& name) {
+    const Vec2 sizeBefore = Screen::Size();
+    const DeviceLanguage languageBefore = Localization::SelectedLanguage();
+    const char* pictured = std::getenv("KLONDIKE_TOUR_LANGUAGE");
+
+    for (const bool landscape : {false, true}) {
+        const std::string place = name + (landscape ? "-landscape" : "-portrait");
+        if (pictured) Localization::ChangeLanguage(pictured);
+        Turn(landscape);
+        Shot(place);
+        for (const DeviceLanguage language : Localization::GetAllSystemLanguages()) {
+            Localization::ChangeLanguage(language);
+            CheckTexts(place + " in " + ToString(language));
+        }
+        Localization::ChangeLanguage(languageBefore);
+    }
+    SetSafeArea({});
+    Resize(static_cast<int>(sizeBefore.x), static_cast<int>(sizeBefore.y));
+    Step(3);
+}
+
+void TourTest::Turn(bool landscape) {
+    SetSafeArea(landscape ? Insets{.left = notch_} : Insets{.top = notch_, .bottom = notch_ / 2});
+    Resize(static_cast<int>(size_[landscape]), static_cast<int>(size_[!landscape]));
+    Step(3);
+}
+
+void TourTest::CheckTexts(const std::string& place) {
+    Canvas::ForceUpdateAll();
+    for (Text* text : Scenes::FindAll<Text>()) {
+        const char* fault = IsVisible(text->Owner()) ? FaultOf(*text) : nullptr;
+        if (!fault) continue;
+        const std::string report =
+            text->Owner().Parent()->Name + "/" + text->Owner().Name + " \"" + text->Content + "\" " + fault;
+        if (reported_.insert(report).second) ADD_FAILURE() << place << ": " << report;
+    }
+}
+
+}  // namespace test

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <set>
+
+#include "support/GameTest.h"
+
+namespace test {
+
+/// Visits screens. `tools/tour.sh` runs these tests for their pictures.
+///
+/// Two environment variables change what is pictured: KLONDIKE_TOUR_SIZE, such as "1080x2400", with a notch
+/// of so many pixels after a colon, and KLONDIKE_TOUR_LANGUAGE, such as "DE".
+class TourTest : public GameTest {
+public:
+    /// Pictures the screen in both orientations, and checks in every language that no text on it is
+    /// untranslated, lacks a glyph, overflows its box or leaves the screen. It takes a few frames, and
+    /// leaves the size and the language as they were.
+    void Stop(const std::string& name);
+
+protected:
+    TourTest();
+
+private:
+    void Turn(bool landscape);
+    void CheckTexts(const std::string& place);
+
+    engine::Vec2 size_{540, 960};
+    float notch_ = 0;
+    std::set<std::string> reported_;
+};
+
+}  // namespace test
