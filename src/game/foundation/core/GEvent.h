@@ -28,6 +28,8 @@ public:
         listeners.Remove(listener...);
     }
 
+    static void UnregisterAll(const Tracked* owner) { listeners.RemoveAll(owner); }
+
     void FireEvent() {
         if (std::exchange(hasFired, true)) {
             throw std::logic_error(
@@ -48,6 +50,12 @@ void Fire(std::string description, bool userEvent = true) {
     event.Description = std::move(description);
     event.UserEvent = userEvent;
     event.FireEvent();
+}
+
+/// Ends every subscription that `owner` has to these events.
+template <class... Events>
+void UnregisterFrom(const Tracked* owner) {
+    (Events::UnregisterAll(owner), ...);
 }
 
 struct DebugEvent : GEvent<DebugEvent> {
