@@ -15,27 +15,52 @@ constexpr int kPlaceholder = 12345;
 std::vector<Ref<CurrencyUI>> registered;
 std::map<std::string, int> lastShown;
 
+CurrencyUI* Newest(const std::vector<Ref<CurrencyUI>>& labels) {
+    return labels.empty() ? nullptr : labels.back().Get();
+}
+
 }  // namespace
 
 std::vector<Ref<CurrencyUI>> CurrencyUI::GetInstanceList(const std::string& type) {
+    if (!ResolutionChecker::i()) return {};
+    return GetInstanceList(ResolutionChecker::ScreenOrientation, type);
+}
+
+std::vector<Ref<CurrencyUI>> CurrencyUI::GetInstanceList(Orientation orientation, const std::string& type) {
     std::vector<Ref<CurrencyUI>> labels;
-    if (!ResolutionChecker::i()) return labels;
     std::ranges::copy_if(registered, std::back_inserter(labels), [&](const CurrencyUI* label) {
         return label && label->Type == type &&
-               label->thisInstanceOrientation == ResolutionChecker::ScreenOrientation;
+               label->thisInstanceOrientation.value_or(orientation) == orientation;
     });
     return labels;
 }
 
 CurrencyUI* CurrencyUI::GetInstance(const std::string& type) {
-    const auto labels = GetInstanceList(type);
-    return labels.empty() ? nullptr : labels.back().Get();
+    return Newest(GetInstanceList(type));
+}
+
+CurrencyUI* CurrencyUI::GetInstance(Orientation orientation, const std::string& type) {
+    return Newest(GetInstanceList(orientation, type));
 }
 
 void CurrencyUI::DoForeach(const std::string& type, const std::function<void(CurrencyUI&)>& action) {
     for (CurrencyUI* label : GetInstanceList(type)) {
         if (label) action(*label);
     }
+}
+
+void CurrencyUI::UpdateAndAnimate_AllInstances(float animateTime, Action callback) {
+    const auto labels = registered;
+    if (labels.empty()) return Call(callback);
+    const Action counted = [left = std::make_shared<std::size_t>(labels.size()), callback] {
+        if (--*left == 0) Call(callback);
+    };
+    for (CurrencyUI* label : labels) label->UpdateAndAnimate(animateTime, counted);
+}
+
+void CurrencyUI::CatchUp(const std::string& type, float animateTime) {
+    if (!GetInstance(type)) lastShown.erase(type);
+    DoForeach(type, [&](CurrencyUI& label) { label.UpdateAndAnimate(animateTime); });
 }
 
 void CurrencyUI::OnEnable() {

@@ -15,7 +15,8 @@ class CurrencyUI : public Component {
 public:
     /// The currency's key.
     std::string Type;
-    Orientation thisInstanceOrientation = Orientation::Portrait;
+    /// The layout that the label belongs to; none for a label that serves both.
+    std::optional<Orientation> thisInstanceOrientation = Orientation::Portrait;
     Ref<Text> CurrencyCoin;
     /// The currency manager finds the label while it is enabled.
     bool isSingleton = true;
@@ -24,9 +25,17 @@ public:
     /// The labels of a currency for the screen's orientation, oldest first; none without a resolution
     /// checker.
     static std::vector<Ref<CurrencyUI>> GetInstanceList(const std::string& type);
+    static std::vector<Ref<CurrencyUI>> GetInstanceList(Orientation orientation, const std::string& type);
     /// The newest of those, or null.
     static CurrencyUI* GetInstance(const std::string& type);
+    static CurrencyUI* GetInstance(Orientation orientation, const std::string& type);
     static void DoForeach(const std::string& type, const std::function<void(CurrencyUI&)>& action);
+    /// Every registered label counts to its balance. `callback` is called when the last has finished, and at
+    /// once when there is none.
+    static void UpdateAndAnimate_AllInstances(float animateTime, Action callback = {});
+    /// After a change of one balance: its labels count to it, and when none is on screen the next one starts
+    /// from it.
+    static void CatchUp(const std::string& type, float animateTime);
 
     /// Where flying coins end.
     Object& AnimationTarget() const { return _AnimationTarget ? *_AnimationTarget : Owner(); }
