@@ -4,6 +4,8 @@
 #include "engine/App.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "game/presentation/TavloLocalization/Localization.h"
+#include "platform/desktop/DesktopShareSheet.h"
 #include "screens/Screens.h"
 
 namespace app {
@@ -26,6 +28,7 @@ fs::path FindAssets(const fs::path& program) {
 void LoadContent() {
     engine::Resources::SetRoot(FindAssets(fs::canonical("/proc/self/exe")));
     screens::RegisterAll();
+    platform::DesktopShareSheet::Translate = game::Localization::TranslateNoError;
 }
 
 void StartGame(const std::string& scene) {

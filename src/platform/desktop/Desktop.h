@@ -4,12 +4,16 @@
 #include <memory>
 #include <vector>
 
+#include "platform/desktop/DesktopAnalytics.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/DesktopCrashLog.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopHttp.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopServiceCheck.h"
+#include "platform/desktop/DesktopShareSheet.h"
+#include "platform/desktop/DesktopSocial.h"
 #include "platform/desktop/DeviceOptions.h"
 #include "platform/desktop/Shell.h"
 #include "platform/desktop/WorkerPool.h"
@@ -46,6 +50,11 @@ public:
         Install<platform::Bridge, DesktopBridge>(Options.Eu.value_or(IsEuLocale(Device.Locale())));
     DesktopHttp& Http = Install<platform::Http, DesktopHttp>(Device, Workers);
     DesktopServiceCheck& ServiceCheck = Install<platform::ServiceCheck, DesktopServiceCheck>(Workers);
+    DesktopAnalytics& Analytics = Install<AnalyticsClient, DesktopAnalytics>(Device.DataFolder());
+    DesktopSocial& Social = Install<SocialSdk, DesktopSocial>(Device.DataFolder());
+    DesktopNotifications& Notifications = Install<LocalNotifications, DesktopNotifications>(Device, Shell);
+    DesktopShareSheet& ShareSheet =
+        Install<platform::ShareSheet, DesktopShareSheet>(Shell.Overlays, Options.HasDisplay);
     DesktopCrashLog& CrashLog =
         Install<CrashReporter, DesktopCrashLog>(Device.DataFolder(), Workers, Options.HasDisplay);
     DesktopRemoteConfig& RemoteConfig =
