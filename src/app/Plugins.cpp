@@ -10,8 +10,11 @@
 #include "game/foundation/Packeter/ZorvanController.h"
 #include "game/foundation/ScriptableBBDD/ScriptableBBDD_Initializer.h"
 #include "game/foundation/TimeSystem/TimeSystemInitialize.h"
+#include "game/online/Rate/RateInitializer.h"
 #include "game/online/RemoteConfig/RemoteConfigInitializer.h"
+#include "game/online/services/FBInitializer.h"
 #include "game/online/services/ServiceInitializers.h"
+#include "game/online/services/ShareInitializer.h"
 #include "game/presentation/BackgroundCanvas/BackgroundCanvasInitializer.h"
 #include "game/presentation/SoundFrameWork/SoundSystemInitializer.h"
 #include "game/presentation/TavloLocalization/LocalizationInitializer.h"
@@ -29,6 +32,7 @@ void AttachPlugins() {
     ZorvanController::AttachToInitialization<ScriptableBBDD_Initializer>();
     ZorvanController::AttachToInitialization<KlondikeInitializer>();
     ZorvanController::AttachToInitialization<SRDebuggerInitialize>();
+    ZorvanController::AttachToInitialization<FBInitializer>();
     ZorvanController::AttachToInitialization<Firebase_TemplateInitializer>();
     ZorvanController::AttachToInitialization<ParticleSystemInitializer>();
     ZorvanController::AttachToInitialization<BasicToolsInitializer>();
@@ -45,6 +49,8 @@ void AttachPlugins() {
     ZorvanController::AttachToInitialization<BackgroundCanvasInitializer>();
     ZorvanController::AttachToInitialization<SoundSystemInitializer>();
     ZorvanController::AttachToInitialization<PopUpInitializer>();
+    ZorvanController::AttachToInitialization<ShareInitializer>();
+    ZorvanController::AttachToInitialization<RateInitializer>();
     ZorvanController::AttachToInitialization<GameFlowInitializer_StartGame>();
     TButton_Extended::AttachToInitialization();
 }

@@ -4,13 +4,17 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/LogFilter.h"
+
 namespace engine::Log {
 namespace {
 
 std::mutex mutex;
 Sink currentSink;
+thread_local Level leastLevel = Level::Info;
 
 void Write(Level level, std::string_view message) {
+    if (level < leastLevel) return;
     const std::scoped_lock lock(mutex);
     if (currentSink) {
         currentSink(level, message);
@@ -36,6 +40,12 @@ void Error(std::string_view message) {
 Sink SetSink(Sink sink) {
     const std::scoped_lock lock(mutex);
     return std::exchange(currentSink, std::move(sink));
+}
+
+Filter::Filter(Level least) : previous_(std::exchange(leastLevel, least)) {}
+
+Filter::~Filter() {
+    leastLevel = previous_;
 }
 
 }  // namespace engine::Log

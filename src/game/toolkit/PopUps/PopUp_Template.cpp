@@ -136,16 +136,19 @@ void PopUp_Template::OnDisable() {
     if (auto* flow = GameFlow_Template::i()) flow->OnAndroidBackButtonPress.RemoveAll(this);
 }
 
-void PopUp_Template::ShowPopUp(const std::string& alias, PopUpCallback response) {
-    if (!Settings) return;
+bool PopUp_Template::ShowPopUp(const std::string& alias, PopUpCallback response) {
+    if (!Settings) return false;
     const auto preset = Settings->GetPreset(alias);
     preset->ResponseCallback = std::move(response);
-    ShowPopUp(preset);
+    return ShowPopUp(preset);
 }
 
-void PopUp_Template::ShowPopUp(std::shared_ptr<PopUpPreset> preset) {
+bool PopUp_Template::ShowPopUp(std::shared_ptr<PopUpPreset> preset) {
     PopUpObject* instance = preset ? GetFreePrefab(preset->AliasOfThePrefabToUse) : nullptr;
-    if (instance) instance->Show(std::move(preset));
+    if (!instance) return false;
+    const bool answerable = preset->ResponseCallback != nullptr;
+    instance->Show(std::move(preset));
+    return answerable;
 }
 
 std::shared_ptr<PopUpPreset> PopUp_Template::GetPreset(const std::string& alias) {

@@ -34,9 +34,10 @@ public:
     // Standard pop-ups.
 
     /// Shows the record's preset. `response` replaces any callback that is still pending on that preset.
-    static void ShowPopUp(const std::string& alias, PopUpCallback response);
+    /// Both answer whether a pop-up was shown; when none was, the callback is never called.
+    static bool ShowPopUp(const std::string& alias, PopUpCallback response);
     /// The preset must carry its callback.
-    static void ShowPopUp(std::shared_ptr<PopUpPreset> preset);
+    static bool ShowPopUp(std::shared_ptr<PopUpPreset> preset);
     /// A copy, to be changed and then shown.
     static std::shared_ptr<PopUpPreset> GetPreset(const std::string& alias);
     /// A hidden instance of a template row, made if need be. Null, and an error in the log, on failure.
