@@ -18,6 +18,7 @@
 #include "game/presentation/BackgroundCanvas/BackgroundCanvasInitializer.h"
 #include "game/presentation/SoundFrameWork/SoundSystemInitializer.h"
 #include "game/presentation/TavloLocalization/LocalizationInitializer.h"
+#include "game/progression/GameFlow/BasicSceneesInitializer.h"
 #include "game/progression/GameFlow/GameFlowInitializers.h"
 #include "game/toolkit/PopUps/PopUpInitializer.h"
 #include "game/toolkit/Toasts/ToastInitializer.h"
@@ -52,6 +53,7 @@ void AttachPlugins() {
     ZorvanController::AttachToInitialization<ShareInitializer>();
     ZorvanController::AttachToInitialization<RateInitializer>();
     ZorvanController::AttachToInitialization<GameFlowInitializer_StartGame>();
+    ZorvanController::AttachToInitialization<BasicSceneesInitializer>();
     TButton_Extended::AttachToInitialization();
 }
 

@@ -31,11 +31,9 @@ Object& AddBorder(Object& canvas, const std::string& side, Vec2 anchorMin, Vec2 
     return border;
 }
 
-void BuildCanvas(Object& object, Camera& camera) {
-    Canvas& canvas = object.Add<Canvas>();
-    canvas.Mode = CanvasMode::Camera;
-    canvas.RenderCamera = camera;
+}  // namespace
 
+void ShowBackgroundOn(Object& object) {
     auto& view = object.Add<BackgroundCanvas>();
     view.background = AddPicture(object.AddChild("Picture"));
     view.background->Picture = Sprite::Load(kFirstPicture);
@@ -49,8 +47,6 @@ void BuildCanvas(Object& object, Camera& camera) {
     view.RightBorder = AddBorder(object, "right", {1 - kBorderShare, 0}, {1, 1});
 }
 
-}  // namespace
-
 void AddBackground(Object& sceneRoot) {
     Object& root = sceneRoot.AddChild("Background", false);
     Camera& camera = root.Add<Camera>();
@@ -58,7 +54,10 @@ void AddBackground(Object& sceneRoot) {
     camera.DrawsWorld = false;
 
     Object& canvas = root.AddChild("BackgroundCanvas");
-    BuildCanvas(canvas, camera);
+    Canvas& surface = canvas.Add<Canvas>();
+    surface.Mode = CanvasMode::Camera;
+    surface.RenderCamera = camera;
+    ShowBackgroundOn(canvas);
     root.Add<BG_Controller>().BG = canvas;
     root.SetActive(true);
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace screens {
+
+/// The scene "Menu".
+void RegisterMenu();
+
+}  // namespace screens

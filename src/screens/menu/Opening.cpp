@@ -1,0 +1,72 @@
+#include "screens/menu/Opening.h"
+
+#include "engine/render/Camera.h"
+#include "game/foundation/Packeter/ZorvanController.h"
+#include "game/progression/GameFlow/Canvas_Template.h"
+#include "game/progression/GameFlow/LoadingAnimScript.h"
+#include "game/progression/GameFlow/LoadingScreenManager.h"
+#include "game/toolkit/ui/FadePopUp.h"
+#include "screens/Background.h"
+#include "screens/kit/Layouts.h"
+#include "screens/kit/Pictures.h"
+#include "screens/menu/Stage.h"
+
+namespace screens {
+namespace {
+
+using namespace theme;
+
+/// The emblem is there from the first frame; the name follows, once its language is known.
+void AnimateSplash(Object& canvas, const Stage& stage) {
+    constexpr float kDelay = 0.1f, kSeconds = 0.45f, kRise = 14;
+    auto& splash = canvas.Add<Canvas_Template>();
+    stage.Name.Add<CanvasGroup>().Alpha = 0;
+    const Curve appear{{kDelay, 0}, {kSeconds, 1, Ease::Out}};
+    const Track rise{[&name = stage.Name](float left) { name.Pivot.y = 0.5f + left / name.Size().y; },
+                     {{kDelay, kRise}, {kSeconds, 0, Ease::Out}}};
+
+    auto& animator = canvas.Add<Animator>();
+    animator.AddParameter("start");
+    animator.Layers = {{{{"wait"},
+                         {"appear",
+                          kSeconds,
+                          {Track::Alpha(stage.Name, appear), rise},
+                          {{kSeconds, [&splash] { splash.FinishAnimation(); }}}}},
+                        {{"wait", "appear", {{"start", true}}}}}};
+}
+
+void BuildSplash(Object& root) {
+    root.AddChild("ZorvanController").Add<ZorvanController>();
+    root.AddChild("Camera").Add<Camera>();
+    AddBackground(root);
+    // Above the loading screen, which fades in unnoticed behind it.
+    Object& canvas = root.AddChild("Splash");
+    MakeCanvas(canvas, CanvasMode::Overlay, order::kLoadingOverlay + 1);
+    AnimateSplash(canvas, AddStage(SafeArea(canvas)));
+}
+
+void BuildLoadingScreen(Object& root) {
+    Object& host = root.AddChild("LoadingScreenManager");
+    Object& canvas = host.AddChild("LoadingScreen");
+    MakeCanvas(canvas, CanvasMode::Overlay, order::kLoadingOverlay);
+    Object& backdrop = canvas.AddChild("Backdrop").Stretch();
+    backdrop.Add<Graphic>().CatchesPointer = true;
+    ShowBackgroundOn(backdrop);
+    const Stage stage = AddStage(SafeArea(canvas));
+    canvas.Add<LoadingAnimScript>().LoadingAnim = Icon(stage.Spot, "spinner", kIvory, 44).Owner();
+
+    auto& fade = host.Add<FadePopUp>();
+    fade.myCG = canvas.Add<CanvasGroup>();
+    auto& manager = host.Add<LoadingScreenManager>();
+    manager.SceneThings = canvas;
+    manager.fadePopUp = fade;
+}
+
+}  // namespace
+
+void RegisterOpening() {
+    Scenes::Register("Splash", BuildSplash);
+    Scenes::Register("LoadingScene", BuildLoadingScreen);
+}
+
+}  // namespace screens
