@@ -6,8 +6,9 @@
 #include "game/online/RemoteConfig/RemoteConfig_Profile.h"
 #include "game/progression/GameFlow/GameFlowEvents.h"
 #include "game/progression/GameFlow/GameFlowInitializers.h"
-#include "game/progression/GameFlow/LoadingScreenManager_Template.h"
+#include "game/progression/GameFlow/LoadingScreenManager.h"
 #include "game/progression/GameFlow/MenuController_Template.h"
+#include "game/toolkit/ui/FadePopUp.h"
 #include "support/FlowTest.h"
 #include "support/Reports.h"
 #include "support/SaveFiles.h"
@@ -253,7 +254,11 @@ TEST_F(StartUp, ASceneChangeIsAnnouncedAtOnceAndCallsBackOnce) {
 
 TEST_F(StartUp, TheLoadingScreenCarriesOutAChangeInItsMode) {
     Boot();
-    Scenes::ActiveRoot().AddChild("Overlay").Add<LoadingScreenManager_Template>();
+    Object& host = Scenes::ActiveRoot().AddChild("LoadingScreen", false);
+    auto& screen = host.Add<LoadingScreenManager>();
+    screen.SceneThings = host.AddChild("Overlay");
+    screen.fadePopUp = host.Add<FadePopUp>();
+    host.SetActive(true);
     int calls = 0;
     for (const char* scene : {"Game", "LevelsMenu"})
         Flow->ChangeScene(scene, LoadingMode::LoadingScreen, [&] { ++calls; });

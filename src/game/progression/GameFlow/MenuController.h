@@ -33,7 +33,7 @@ public:
     void ShowRouletteUI();
     void ShowMarketUI() { Open("MarketPopUp"); }
     void ShowSettings() { Open("SettingsPopUp"); }
-    void ShowBackgrounds() { Open("BackgroundSelector"); }
+    void ShowBackgrounds() { Open("BGSelectorPopUp"); }
     void ShowAchivementsUI() { CloseCookies(); }
     void ShowLeaderboardsUI() { CloseCookies(); }
 
