@@ -3,6 +3,7 @@
 #include "game/Klondike/KlondikeInitializer.h"
 #include "game/economy/CurrencySystem/CurrencyInitializer.h"
 #include "game/economy/CurrencySystem/ParticleSystemInitializer.h"
+#include "game/economy/IAPs/IAPInitialize.h"
 #include "game/foundation/BasicTools/BasicToolsInitializer.h"
 #include "game/foundation/ImageDictionary/ImageDictionaryInitialize.h"
 #include "game/foundation/Linker/LinkerInitialize.h"
@@ -52,6 +53,7 @@ void AttachPlugins() {
     ZorvanController::AttachToInitialization<PopUpInitializer>();
     ZorvanController::AttachToInitialization<ShareInitializer>();
     ZorvanController::AttachToInitialization<RateInitializer>();
+    ZorvanController::AttachToInitialization<IAPInitialize>();
     ZorvanController::AttachToInitialization<GameFlowInitializer_StartGame>();
     ZorvanController::AttachToInitialization<BasicSceneesInitializer>();
     TButton_Extended::AttachToInitialization();

@@ -2,6 +2,7 @@
 
 #include "screens/common/Coins.h"
 #include "screens/common/Dialogs.h"
+#include "screens/economy/Shop.h"
 #include "screens/menu/Menu.h"
 #include "screens/menu/Opening.h"
 
@@ -11,6 +12,7 @@ void RegisterAll() {
     RegisterOpening();
     RegisterMenu();
     RegisterCoins();
+    RegisterShop();
     RegisterDialogs();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/desktop/DesktopShareSheet.h"
 #include "platform/desktop/DesktopSocial.h"
 #include "platform/desktop/DeviceOptions.h"
+#include "platform/desktop/SandboxStore.h"
 #include "platform/desktop/Shell.h"
 #include "platform/desktop/WorkerPool.h"
 
@@ -55,6 +56,7 @@ public:
     DesktopNotifications& Notifications = Install<LocalNotifications, DesktopNotifications>(Device, Shell);
     DesktopShareSheet& ShareSheet =
         Install<platform::ShareSheet, DesktopShareSheet>(Shell.Overlays, Options.HasDisplay);
+    SandboxStore& Store = Install<platform::Store, SandboxStore>(Device, Shell.Overlays);
     DesktopCrashLog& CrashLog =
         Install<CrashReporter, DesktopCrashLog>(Device.DataFolder(), Workers, Options.HasDisplay);
     DesktopRemoteConfig& RemoteConfig =

@@ -7,6 +7,7 @@
 #include "game/toolkit/ui/FadeCanvas.h"
 #include "game/toolkit/ui/ResolutionChecker.h"
 #include "screens/Background.h"
+#include "screens/economy/CoinBalance.h"
 #include "screens/kit/Dropdowns.h"
 #include "screens/kit/Panels.h"
 #include "screens/menu/Stage.h"
@@ -58,8 +59,9 @@ void AddBar(Object& area, MenuController& menu) {
     });
 }
 
-void AddBalance(Object& area) {
-    area.AddChild("Balance").Place(anchor::TopLeft, {kMargin, -kMargin}, {170, kTouchTarget});
+void AddBalance(Object& area, MenuController& menu) {
+    MakeButton(Pin(CoinBalance(area), anchor::TopLeft, {kMargin, -kMargin}))
+        .OnClick(&menu, &MenuController::ShowMarketUI);
 }
 
 void AddVersion(Object& area) {
@@ -115,7 +117,7 @@ void BuildMenu(Object& root) {
     AddPlayButton(stage.Spot, menu);
     AddLevelSelector(stage.Spot, menu);
     AddBar(area, menu);
-    AddBalance(area);
+    AddBalance(area, menu);
     AddVersion(area);
     AddCookiesBanner(area, root.AddChild("Cookies").Add<Cookies>());
     AddWelcome(canvas, menu);

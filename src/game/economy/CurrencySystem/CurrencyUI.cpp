@@ -66,6 +66,7 @@ void CurrencyUI::CatchUp(const std::string& type, float animateTime) {
 void CurrencyUI::OnEnable() {
     if (isSingleton) registered.emplace_back(this);
     UpdateCurrency(Current_Currency());
+    if (CatchUpTime) UpdateAndAnimate(*CatchUpTime);
 }
 
 void CurrencyUI::OnDisable() {

@@ -21,6 +21,9 @@ public:
     /// The currency manager finds the label while it is enabled.
     bool isSingleton = true;
     Ref<Object> _AnimationTarget;
+    /// When set, a label that appears counts to the balance in so many seconds. Otherwise it keeps the value
+    /// last shown until it is told to update.
+    std::optional<float> CatchUpTime;
 
     /// The labels of a currency for the screen's orientation, oldest first; none without a resolution
     /// checker.

@@ -5,6 +5,7 @@
 #include "game/foundation/core/Profile.h"
 #include "game/foundation/core/Trace.h"
 #include "game/online/RemoteConfig/RemoteConfigManager_Template.h"
+#include "game/online/services/FB_Controller.h"
 
 namespace game {
 namespace {
@@ -49,15 +50,18 @@ std::vector<std::shared_ptr<UnProductedIAP>> RealEntries() {
     return entries;
 }
 
-/// False when the transaction had been credited before.
-bool CreditOnce(const platform::StorePurchase& purchase) {
-    std::vector<std::string>& credited = Profile::instance()->CreditedTransactions;
-    if (std::ranges::count(credited, purchase.transactionID) > 0) return false;
-    credited.push_back(purchase.transactionID);
+const std::string& BaseKey(const UnProductedIAP& entry) {
+    return entry.original_iap.empty() ? entry.id : entry.original_iap;
+}
 
-    const auto& rewards = IAPIds::IAPs().At(purchase.purchasedProduct.definition.id)->Rewards();
-    RewardData::GiveRewardsToPlayer(rewards);
-    for (const RewardData& reward : rewards) CurrencyUI::CatchUp(reward.Currency_Key, kCountUpTime);
+/// False when the transaction had been credited before.
+bool CreditOnce(const UnProductedIAP& entry, const std::string& transactionID) {
+    std::vector<std::string>& credited = Profile::instance()->CreditedTransactions;
+    if (std::ranges::count(credited, transactionID) > 0) return false;
+    credited.push_back(transactionID);
+
+    RewardData::GiveRewardsToPlayer(entry.Rewards());
+    for (const RewardData& reward : entry.Rewards()) CurrencyUI::CatchUp(reward.Currency_Key, kCountUpTime);
     return true;
 }
 
@@ -146,6 +150,12 @@ const platform::StoreProduct* IAPManager_Template::FindProduct(const std::string
     return found == _Products->end() ? nullptr : &*found;
 }
 
+bool IAPManager_Template::Owns(const UnProductedIAP& product) const {
+    const std::string& key = BaseKey(product);
+    if (key == IAPIds::NOADS_IAP() && Profile::instance() && Profile::instance()->NoAds) return true;
+    return std::ranges::count(owned_, key) > 0;
+}
+
 std::optional<IAPManager_Template::PurchaseResponse> IAPManager_Template::Refusal() const {
     if (!UseIAP()) return PurchaseResponse::IapsInactive;
     if (purchasing_) return PurchaseResponse::AnotherPuchaseInProgress;
@@ -185,11 +195,16 @@ bool IAPManager_Template::ProcessPurchase(const platform::StorePurchase& purchas
 
 bool IAPManager_Template::FinishPurchase(const platform::StorePurchase& purchase) {
     const StoreProduct& product = purchase.purchasedProduct;
-    CreditOnce(purchase);
-    ValidateAndGrantNoAds(product.definition.id);
+    const UnProductedIAP& entry = *IAPIds::IAPs().At(product.definition.id);
+    const bool isNew = CreditOnce(entry, purchase.transactionID);
+    ValidateAndGrantNoAds(entry.id);
+    if (entry.type != platform::ProductType::Consumable) owned_.push_back(BaseKey(entry));
     const bool saved = PurchaseComplete();
 
-    OnPurchaseCompleted.Raise(product.definition.id, product);
+    // What is owned comes back at every start, and is no new revenue.
+    if (isNew)
+        FB_Controller::LogPurchased(entry.id, product.isoCurrencyCode, product.localizedPrice.ToDouble());
+    OnPurchaseCompleted.Raise(entry.id, product);
     FireStatus(Status::Completed, product);
     return saved;
 }

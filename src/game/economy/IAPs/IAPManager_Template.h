@@ -5,6 +5,8 @@
 
 namespace game {
 
+class UnProductedIAP;
+
 struct IAPSettings {
     bool UseIAP = true;
     /// How often the store's start is attempted in all, but at least once; -1 for no limit.
@@ -53,6 +55,8 @@ public:
     bool KeyExists(const std::string& key) const { return UseIAP() && FindProduct(key); }
     /// The catalogue's products that the store sells. Before it is ready: none, and an error.
     std::vector<StoreProduct> Products() const;
+    /// The player has this product that is sold only once, whether bought as itself or as its twin.
+    bool Owns(const UnProductedIAP& product) const;
     /// From a request until the store reports its outcome.
     bool Purchasing() const { return purchasing_; }
 
@@ -92,6 +96,8 @@ private:
 
     IAPSettings settings;
     std::optional<std::vector<StoreProduct>> _Products;
+    /// The lasting products that the store has reported in this run, a twin under its product's key.
+    std::vector<std::string> owned_;
     int _retries = 0;
     bool purchasing_ = false;
     RoutineHandle timeOut_, retry_;
