@@ -22,7 +22,7 @@ Object& CoinBalance(Object& parent) {
     auto& fitter = number.Owner().Add<ContentSizeFitter>();
     fitter.FitWidth = true;
     fitter.FitHeight = false;
-    Text& percent = SaleBadge(pill, 30, anchor::TopRight, {8, 6});
+    Text& percent = SaleBadge(pill, 28, anchor::TopRight, {10, 10});
     percent.Content = "%";
     percent.Style.Size = 15;
 

@@ -1,5 +1,6 @@
 #include "screens/economy/Shop.h"
 
+#include "engine/input/Screen.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/ScrollView.h"
 #include "game/economy/IAPs/NewMarket.h"
@@ -30,6 +31,26 @@ struct CellSizes {
 };
 constexpr CellSizes kBundleCell{{504, 204}, {425, 176}};
 constexpr CellSizes kPackCell{{158.6f, 268}, {278.6f, 196}};
+
+/// Gives a shelf's slates the size for the screen's shape, and makes them taller where there is room.
+class CellSizer : public Component {
+public:
+    explicit CellSizer(CellSizes cells) : cells_(cells) {}
+
+protected:
+    void OnAnimate() override {
+        // The heights that a sale's full list needs.
+        constexpr float kPortraitList = 800, kLandscapeList = 470, kMostGrowth = 1.3f;
+        const Vec2 room = Owner().GetInParents<ScrollView>()->Owner().Size();
+        const bool landscape = Screen::Width() > Screen::Height();
+        Vec2 cell = landscape ? cells_.Landscape : cells_.Portrait;
+        cell.y *= std::clamp(room.y / (landscape ? kLandscapeList : kPortraitList), 1.0f, kMostGrowth);
+        Owner().Get<GridLayout>()->CellSize = cell;
+    }
+
+private:
+    CellSizes cells_;
+};
 
 /// The cover of the shop's fade. Only the scene's background lies behind the shop by then, so letting that
 /// show through looks the same as drawing a copy of it on top.
@@ -67,7 +88,7 @@ void AddOldPrice(Object& parent, NewMarketSlate& slate) {
     slate.PriceText_Discount = ValueLabel(parent, "OldPrice", kCaption.Sized(18));
     Object& stroke = slate.PriceText_Discount->Owner().AddChild("Stroke").Stretch();
     stroke.AnchorMin.y = stroke.AnchorMax.y = 0.48f;
-    stroke.SizeDelta = {6, 2};
+    stroke.SizeDelta = {6, 1.5f};
     stroke.Add<Image>().Tint = kRed;
 }
 
@@ -141,10 +162,8 @@ void BuildPackSlate(Object& root, const std::string& unitArt, const std::string&
 
 NewMarket::Group AddShelf(Object& list, std::string name, std::string slate, CellSizes cells) {
     Object& shelf = list.AddChild(std::move(name));
-    auto& grid = shelf.Add<GridLayout>();
-    grid.Spacing = Vec2(kGap);
-    OnShape(shelf,
-            [&grid, cells](bool landscape) { grid.CellSize = landscape ? cells.Landscape : cells.Portrait; });
+    shelf.Add<GridLayout>().Spacing = Vec2(kGap);
+    shelf.Add<CellSizer>(cells);
     return {std::move(slate), shelf, {}};
 }
 

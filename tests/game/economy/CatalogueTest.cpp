@@ -1,4 +1,5 @@
 #include "game/economy/IAPs/IAPIds.h"
+#include "game/economy/IAPs/IAPManager_Template.h"
 #include "game/economy/IAPs/MarketData.h"
 #include "support/DesktopTest.h"
 #include "support/Reports.h"
@@ -38,6 +39,8 @@ TEST_F(CatalogueTest, AStorePriceKeepsItsDigits) {
     EXPECT_EQ(shown({300, 0}, "JPY"), "300JPY");
     EXPECT_EQ(shown({199, 2}, ""), "1.99$");
     EXPECT_EQ(Decimal(199, 2).ToString("de_DE"), "1,99");
+    EXPECT_EQ(IAPManager_Template::GetIsoCurrency("BZD"), "BZ$");
+    EXPECT_EQ(IAPManager_Template::GetIsoCurrency("XYZ"), "XYZ");
 }
 
 TEST_F(CatalogueTest, ADiscountIsAShareInStepsOfFivePerCent) {

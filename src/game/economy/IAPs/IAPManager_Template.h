@@ -70,6 +70,9 @@ public:
     virtual bool ContainsNoAds(const std::string& id) const = 0;
     virtual int AmountOfCoinsGained(const std::string& product) const = 0;
 
+    /// The sign of the currency with that ISO 4217 code, or else the code itself.
+    static std::string GetIsoCurrency(const std::string& code);
+
     /// What the store calls. Answers whether the purchase may be finished with it.
     bool ProcessPurchase(const platform::StorePurchase& purchase);
     void OnPurchaseFailed(const StoreProduct& product, platform::PurchaseFailureReason storeReason);
