@@ -82,6 +82,10 @@ TEST_F(PurchaseTest, NoAdsIsOnDiskAtOnceAndComesBackToANewProfile) {
                     ElementsAre("IAPs: Puchase \"noads\"Started", "IAPs: Puchase \"noads\"Completed"));
     });
     ExpectAfterRestart(150, true);
+    test::InFreshProcess([&] {
+        EXPECT_THAT(Desktop().Social.Events.Summary(),
+                    Contains(testing::StartsWith("purchase value=2.99")).Times(1));
+    });
     for (const char* file : {"ProfileFile.dat", "temp_ProfileFile.dat"})
         ASSERT_TRUE(std::filesystem::remove(Folder.Path() / file));
     ExpectAfterRestart(150, true);

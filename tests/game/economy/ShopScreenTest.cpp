@@ -96,6 +96,7 @@ TEST_F(ShopTest, OnlyWhatTheStoreSellsIsListedAndFaultyEntriesDoNoHarm) {
 
     EXPECT_FALSE(Sees("bundle") || Sees("noads"));
     EXPECT_TRUE(CanTap("BeePacks/buy120coins"));
+    EXPECT_THAT(Desktop().Social.Events.Summary(), testing::Contains(HasSubstr("=IAP")).Times(3));
     EXPECT_THAT(reports.Errors,
                 ElementsAre(HasSubstr("does not conaints any reward"), HasSubstr("find unknown")));
 }
