@@ -4,6 +4,7 @@
 #include "game/economy/CurrencySystem/CurrencyInitializer.h"
 #include "game/economy/CurrencySystem/ParticleSystemInitializer.h"
 #include "game/economy/IAPs/IAPInitialize.h"
+#include "game/economy/roulette/RouletteInitializer.h"
 #include "game/foundation/BasicTools/BasicToolsInitializer.h"
 #include "game/foundation/ImageDictionary/ImageDictionaryInitialize.h"
 #include "game/foundation/Linker/LinkerInitialize.h"
@@ -55,6 +56,7 @@ void AttachPlugins() {
     ZorvanController::AttachToInitialization<RateInitializer>();
     ZorvanController::AttachToInitialization<IAPInitialize>();
     ZorvanController::AttachToInitialization<GameFlowInitializer_StartGame>();
+    ZorvanController::AttachToInitialization<RouletteInitializer>();
     ZorvanController::AttachToInitialization<BasicSceneesInitializer>();
     TButton_Extended::AttachToInitialization();
 }
