@@ -70,7 +70,8 @@ private:
     void ShowSwitches();
     void ShowLanguage();
     void ShowLayout();
-    void ShowNoAds();
+    void HideNoAdsOnceOwned();
+    void Switch(bool& setting, bool active);
     void FinishClosing();
     void ReportChanges() const;
 

@@ -16,15 +16,15 @@ public:
 
     void InitializePopUp() override { OpenPopUp(); }
 
+    static void ImageToAlpha(CanvasGroup& group, float alpha) { group.Alpha = alpha; }
+    static void ImageToAlpha(Image& image, float alpha) { image.Tint = image.Tint.WithAlpha(alpha); }
+
 protected:
     virtual void OpenPopUp() {
         Initialize();
         UI_Animator->StartEnterAnimation([this] { Active = true; });
     }
     virtual void Initialize() = 0;
-
-    static void ImageToAlpha(CanvasGroup& group, float alpha) { group.Alpha = alpha; }
-    static void ImageToAlpha(Image& image, float alpha) { image.Tint = image.Tint.WithAlpha(alpha); }
 };
 
 }  // namespace game

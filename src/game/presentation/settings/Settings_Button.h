@@ -20,7 +20,8 @@ public:
         OnGO->SetActive(active);
         if (OffGO) OffGO->SetActive(!active);
     }
-    void ButtonClick() { Call(onClick, !State()); }
+    /// The listener may replace itself.
+    void ButtonClick() { Call(std::function(onClick), !State()); }
 };
 
 }  // namespace game

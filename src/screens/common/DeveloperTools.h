@@ -1,0 +1,9 @@
+#pragma once
+
+namespace screens {
+
+/// The templates "DebugPanel" and "FrameCounter". No shipped scene has them, and both hide themselves: a
+/// developer instantiates one and shows it.
+void RegisterDeveloperTools();
+
+}  // namespace screens
