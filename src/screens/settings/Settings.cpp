@@ -92,12 +92,14 @@ Object& ListedSwitch(Object& list, SettingController::Switches& switches, std::s
 void AddSwitches(Object& parent, SettingController& settings) {
     Object& list = Column(parent, "Switches", 0);
     settings.SoundObj = {ListedSwitch(list, settings.Sounds_Button, "Sound", "sound", "<SOUND>")};
-    ListedSwitch(list, settings.Auto_Complete_Button, "AutoComplete", "autocomplete", "<AUTOCOMPLETE>");
-    Object& gestures = ListedSwitch(list, settings.Gestures_Button, "Gestures", "gesture", "<GESTURES>");
+    ListedSwitch(list, settings.Auto_Complete_Button, "AutoComplete", "autocomplete",
+                 "<SETTING_AUTOCOMPLETE>");
+    Object& gestures =
+        ListedSwitch(list, settings.Gestures_Button, "Gestures", "gesture", "<SETTING_GESTURES>");
     IconButton(gestures, "GesturesInfo", "info", look::kQuiet)
         .OnClick(&settings, &SettingController::Gestures_Info)
         .Root.SetSiblingIndex(gestures.Child("Switch")->SiblingIndex());
-    ListedSwitch(list, settings.Time_Button, "Timer", "timer", "<TIMER>");
+    ListedSwitch(list, settings.Time_Button, "Timer", "timer", "<SETTING_TIMER>");
     ListedSwitch(list, settings.Notifications_Button, "Notifications", "bell", "<NOTIFICATIONS>");
 }
 
@@ -196,10 +198,10 @@ void BuildSettingsPanel(Object& root) {
     Object& first = halves.First;
     panel.SoundController = TickRow(first, "Sound", "sound", "<SOUND>", panel, &Panel::SoundClick);
     panel.SoundObject = panel.SoundController->Owner();
-    panel.ACController =
-        TickRow(first, "AutoComplete", "autocomplete", "<AUTOCOMPLETE>", panel, &Panel::AutoCompleteClick);
+    panel.ACController = TickRow(first, "AutoComplete", "autocomplete", "<SETTING_AUTOCOMPLETE>", panel,
+                                 &Panel::AutoCompleteClick);
     Object& tiles = EvenRow(first, "Links", 8);
-    Tile(tiles, "GesturesInfo", "gesture", "<GESTURES>").OnClick(&panel, &Panel::Gestures_Info);
+    Tile(tiles, "GesturesInfo", "gesture", "<SETTING_GESTURES>").OnClick(&panel, &Panel::Gestures_Info);
     panel.Privacy_GO = Tile(tiles, "Privacy", "shield", "<PRIVACY>").OnClick(&panel, &Panel::UpdateGDPR).Root;
     panel.NoAdsGOs = {NoAdsButton(first).OnClick(&panel, &Panel::Button_NoAds).Root};
     panel.Restore_Purchases_GO = RestoreButton(first).OnClick(&panel, &Panel::RestorePurchases).Root;
