@@ -1,16 +1,22 @@
 #include "screens/Screens.h"
 
 #include "screens/common/Coins.h"
+#include "screens/common/DeveloperTools.h"
 #include "screens/common/Dialogs.h"
 #include "screens/economy/Shop.h"
 #include "screens/menu/Menu.h"
 #include "screens/menu/Opening.h"
+#include "screens/settings/BackgroundSelector.h"
+#include "screens/settings/Settings.h"
 
 namespace screens {
 
 void RegisterAll() {
     RegisterOpening();
     RegisterMenu();
+    RegisterSettings();
+    RegisterBackgroundSelector();
+    RegisterDeveloperTools();
     RegisterCoins();
     RegisterShop();
     RegisterDialogs();

@@ -1,5 +1,6 @@
 #include "game/progression/GameFlow/LoadingScreenManager.h"
 
+#include "game/Ads/Core/AdManager.h"
 #include "game/foundation/core/Trace.h"
 #include "game/toolkit/ui/FadePopUp.h"
 
@@ -51,8 +52,13 @@ void LoadingScreenManager::WaitForOthers(Action Continua) {
 }
 
 void LoadingScreenManager::WaitInitialInterstitial(Action Continua) {
-    DoFade = OwnFade = true;
-    Continua();
+    const bool adIsDue = !InitialInterstitial && AdManager::HasInitialAppOpen() && AdManager::Initialized;
+    DoFade = OwnFade = !adIsDue;
+    if (!adIsDue) return Continua();
+    Trace::Log("Ads: LoadingScreen We have Initial Interstitial");
+    InitialInterstitial = true;
+    WaitInterstitial = false;
+    AdManager::Show_Initial_AppOpen(std::move(Continua));
 }
 
 void LoadingScreenManager::AfterStart(Action Continua) {
@@ -61,6 +67,11 @@ void LoadingScreenManager::AfterStart(Action Continua) {
 }
 
 Routine LoadingScreenManager::_waitInterstitial(Action Continua) {
+    if (!AdManager::Initialized) {
+        Trace::Log("Ads: LoadingScreen AdManager not Initialized");
+        Continua();
+        co_return;
+    }
     float waited = 0;
     for (; WaitInterstitial && waited < kInterstitialPatience; waited += Time::Delta()) {
         co_await NextFrame();

@@ -6,6 +6,7 @@
 #include "game/presentation/TavloLocalization/Localization.h"
 #include "game/presentation/TavloLocalization/LocalizationText.h"
 #include "game/progression/GameFlow/GameFlow_Template.h"
+#include "game/table/GameController_Template.h"
 #include "game/toolkit/PopUps/PopUp_Template.h"
 
 namespace game {
@@ -101,6 +102,7 @@ void MenuController::LoadLevelsMenuDirectly() {
 }
 
 void MenuController::ShowRouletteUI() {
+    GameController_Template::LastIDLevel = 1;
     Open("RoulettePopUp");
 }
 
