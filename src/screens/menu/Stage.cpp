@@ -24,7 +24,7 @@ Stage AddStage(Object& safeArea) {
     Object& root = safeArea.AddChild("Stage");
     Object& emblem = Art(root, "brand/emblem", kPortrait.EmblemSize).Owner();
     Object& name = Label(root, "<GAME_NAME>", theme::kDisplay).Owner().Place(anchor::Center, {}, kNameSize);
-    name.Add<Outline>().EffectColor = theme::kShadow;
+    name.Add<Outline>().EffectColor = theme::kGlass;
     const Stage stage{emblem, name, root.AddChild("Spot").Place(anchor::Center, {}, kSpotSize)};
     OnShape(root, [stage](bool landscape) {
         const Arrangement& places = landscape ? kLandscape : kPortrait;

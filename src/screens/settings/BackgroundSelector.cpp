@@ -61,11 +61,11 @@ Object& AddPage(Object& parent, const Shelf& shelf, int columns, Vec2 cell) {
 
 /// The view is just high enough for four backgrounds to a category, and scrolls when there are more.
 BGSelectorPopUp::Layout AddLayout(Object& content, bool landscape) {
-    const Vec2 cell = landscape ? Vec2(124, 112) : Vec2(101, 132);
+    const Vec2 cell = landscape ? Vec2(118, 112) : Vec2(101, 132);
     const float height =
         landscape ? kCaptionHeight + 2 * cell.y + kCellGap : 3 * (kCaptionHeight + cell.y) + 2 * kGap;
     ScrollView& view = ScrollColumn(content, landscape ? "Landscape" : "Portrait");
-    Object& pages = landscape ? EvenRow(*view.Content, "Pages", 20) : *view.Content;
+    Object& pages = landscape ? EvenRow(*view.Content, "Pages", 38) : *view.Content;
 
     BGSelectorPopUp::Layout layout{Sized(view.Owner(), {}, height), kButtonTemplate, pages};
     for (const Shelf& shelf : kShelves) {

@@ -18,7 +18,7 @@ using namespace theme;
 using enum DeviceLanguage;
 
 constexpr PanelOptions kPanel{.Width = 480, .LandscapeWidth = 860};
-constexpr float kRowHeight = 58;
+constexpr float kRowHeight = 60;
 constexpr Insets kRowPadding = Insets::Sides(16, 0);
 constexpr DeviceLanguage kLanguages[] = {
     English,  Spanish, French,  German,    Italian, Portuguese, Dutch,  Swedish,          Norwegian,

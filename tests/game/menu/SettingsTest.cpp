@@ -1,4 +1,3 @@
-#include "game/economy/IAPs/IAPManager_Template.h"
 #include "game/foundation/core/Profile.h"
 #include "game/presentation/SoundFrameWork/SoundSystem.h"
 #include "game/presentation/TavloLocalization/Localization.h"
@@ -10,6 +9,7 @@
 #include "support/GameTest.h"
 #include "support/Journeys.h"
 #include "support/SettingsJourneys.h"
+#include "support/Shopping.h"
 
 namespace game {
 namespace {
@@ -36,12 +36,9 @@ protected:
                 Player().GestureActive, Player().timeActive, Player().Settings.UseNotifications};
     }
 
-    void AnswerTheStore(const std::string& button) {
+    void AskToRemoveAds(const std::string& button) {
         Tap("NoAds");
-        WaitFor(button);
-        Tap(button);
-        WaitUntil([] { return !IAPManager_Template::i()->Purchasing(); });
-        Step(2);
+        AnswerStore(*this, button);
     }
 
     static Profile& Player() { return *Profile::instance(); }
@@ -141,8 +138,8 @@ TEST_F(Settings, NoAdsIsOfferedOnlyWhileItCanBeBought) {
 
     Desktop().Device.Online = true;
     OpenSettings(*this);
-    AnswerTheStore("StoreCancel");
-    AnswerTheStore("StoreBuy");
+    AskToRemoveAds("StoreCancel");
+    AskToRemoveAds("StoreBuy");
     EXPECT_TRUE(Player().NoAds);
     EXPECT_FALSE(Sees("NoAds"));
 }
@@ -188,9 +185,9 @@ TEST_F(SettingsPanel, PendingChangesWaitForTheCloseAndANewLanguageEndsTheLevel) 
 
 TEST_F(SettingsPanel, ItSeesThePurchaseThroughWhateverTheAnswer) {
     Open();
-    AnswerTheStore("StoreCancel");
+    AskToRemoveAds("StoreCancel");
     EXPECT_TRUE(Sees("NoAds"));
-    AnswerTheStore("StoreBuy");
+    AskToRemoveAds("StoreBuy");
     EXPECT_TRUE(Player().NoAds);
     EXPECT_FALSE(Sees("NoAds"));
     ClosePopUp(*this);
