@@ -61,7 +61,7 @@ TEST_F(MenuTour, LevelSelectorAndDeveloperTools) {
     Tap("DebugToggle");
     Tap("FakeInput");
     Type("12");
-    Tap("FakeLevels");
+    Tap("Fake progress");
     Wait(1.1f);
     EXPECT_EQ(Profile::PlayedLevels(), 12);
     EXPECT_EQ(TextOf("FramesPerSecond"), "60.00");

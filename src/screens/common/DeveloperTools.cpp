@@ -1,8 +1,11 @@
 #include "screens/common/DeveloperTools.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
 #include "game/foundation/BasicTools/DebugPanel.h"
 #include "game/foundation/BasicTools/fps.h"
+#include "game/progression/GameFlow/SpecialSceneBeah.h"
+#include "screens/Background.h"
 #include "screens/kit/Panels.h"
 
 namespace screens {
@@ -21,6 +24,13 @@ TextField& NumberField(Object& parent, std::string name) {
     return field;
 }
 
+/// Developers' tools are not translated.
+Button PlainButton(Object& parent, const std::string& text) {
+    const Button button = TextButton(parent, text, {}, look::kPrimary);
+    button.Caption->Content = text;
+    return button;
+}
+
 void BuildDebugPanel(Object& root) {
     MakeCanvas(root, CanvasMode::Overlay, order::kToastOverlay);
     auto& debug = root.Add<DebugPanel>();
@@ -33,9 +43,7 @@ void BuildDebugPanel(Object& root) {
     const Panel panel = AddPanel(area, {.Width = 360, .LandscapeWidth = 360});
     ValueLabel(panel.Content, "Title", kTitle, "Debug");
     debug.FakeInput = NumberField(panel.Content, "FakeInput");
-    TextButton(panel.Content, "FakeLevels", {}, look::kPrimary)
-        .OnClick(&debug, &DebugPanel::DebugPanel_FakeLevels)
-        .Caption->Content = "Fake progress";
+    PlainButton(panel.Content, "Fake progress").OnClick(&debug, &DebugPanel::DebugPanel_FakeLevels);
     panel.Frame.SetActive(false);
     debug.MainPanel = panel.Frame;
 }
@@ -47,11 +55,24 @@ void BuildFrameCounter(Object& root) {
     root.Add<fps>().texto = ValueLabel(tag, "FramesPerSecond", kBarLabel);
 }
 
+void BuildInterstitialTest(Object& root) {
+    root.AddChild("Camera").Add<Camera>();
+    AddBackground(root);
+    Object& canvas = root.AddChild("Canvas");
+    MakeCanvas(canvas, CanvasMode::Camera, order::kSceneInterface);
+    Object& content = AddPanel(SafeArea(canvas)).Content;
+    auto& tester = canvas.Add<SpecialSceneBeah>();
+    tester.adState_Text = ValueLabel(content, "AdState", kTitle);
+    PlainButton(content, "Load").OnClick(&tester, &SpecialSceneBeah::LoadAd);
+    PlainButton(content, "Show").OnClick(&tester, &SpecialSceneBeah::ShowAd);
+}
+
 }  // namespace
 
 void RegisterDeveloperTools() {
     Templates::Register("DebugPanel", BuildDebugPanel);
     Templates::Register("FrameCounter", BuildFrameCounter);
+    Scenes::Register("InterstitialTestScene", BuildInterstitialTest);
 }
 
 }  // namespace screens
