@@ -18,19 +18,17 @@ using namespace theme;
 
 /// The emblem is there from the first frame; the name follows, once its language is known.
 void AnimateSplash(Object& canvas, const Stage& stage) {
-    constexpr float kDelay = 0.1f, kSeconds = 0.45f, kRise = 14;
+    constexpr float kDelay = 0.1f, kSeconds = 0.45f;
     auto& splash = canvas.Add<Canvas_Template>();
     stage.Name.Add<CanvasGroup>().Alpha = 0;
     const Curve appear{{kDelay, 0}, {kSeconds, 1, Ease::Out}};
-    const Track rise{[&name = stage.Name](float left) { name.Pivot.y = 0.5f + left / name.Size().y; },
-                     {{kDelay, kRise}, {kSeconds, 0, Ease::Out}}};
 
     auto& animator = canvas.Add<Animator>();
     animator.AddParameter("start");
     animator.Layers = {{{{"wait"},
                          {"appear",
                           kSeconds,
-                          {Track::Alpha(stage.Name, appear), rise},
+                          {Track::Alpha(stage.Name, appear)},
                           {{kSeconds, [&splash] { splash.FinishAnimation(); }}}}},
                         {{"wait", "appear", {{"start", true}}}}}};
 }

@@ -1,3 +1,4 @@
+#include "game/Ads/Core/AdManager.h"
 #include "game/progression/GameFlow/Canvas_Template.h"
 #include "game/progression/GameFlow/LoadingScreenManager.h"
 #include "game/toolkit/ui/FadePopUp.h"
@@ -75,7 +76,7 @@ TEST_F(LoadingScreen, TheNewSceneWaitsForEveryStarter) {
 TEST_F(LoadingScreen, WaitsThreeSecondsAtMostForTheNewScenesInterstitial) {
     Scenes::Register("Other", [](Object&) { Screen::WaitInterstitial = true; });
     StartAtMenu(*this);
-    FinishWorkers();
+    AdManager::Initialized = true;
     Screen::LoadScene("", "Other");
     WaitForScene("Other");
     Wait(2.9f);

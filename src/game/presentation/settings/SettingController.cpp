@@ -29,6 +29,7 @@ void SettingController::InitializePopUp() {
     wasBanner = AdManager::Banner_Shown();
     AdManager::Banner_Hide();
     ResolutionChecker::OnOrientationChanged.AddUnique(this, &SettingController::ShowLayout);
+    Localization::OnLanguageChange.AddUnique(this, &SettingController::ShowLanguage);
     GEvent_IAPS_PurchaseStatus::RegisterListener(this, &SettingController::HideNoAdsOnceOwned);
     UpdateUI();
     std::ranges::transform(Settings(), bank_.begin(), &Setting::Value);
@@ -36,6 +37,7 @@ void SettingController::InitializePopUp() {
 
 void SettingController::OnDisable() {
     ResolutionChecker::OnOrientationChanged.RemoveAll(this);
+    Localization::OnLanguageChange.RemoveAll(this);
     GEvent_IAPS_PurchaseStatus::UnregisterAll(this);
 }
 
@@ -120,7 +122,6 @@ void SettingController::ChangeLanguage(bool forward) {
     const auto count = std::ssize(PossibleLanguages);
     const auto next = (current - PossibleLanguages.begin() + (forward ? 1 : count - 1)) % count;
     SettingsCommands::ChooseLanguage(*profile, PossibleLanguages[next]);
-    ShowLanguage();
 }
 
 void SettingController::BuyNoAds() {
