@@ -26,7 +26,6 @@ TEST_F(MenuTour, Opening) {
 }
 
 TEST_F(MenuTour, Splash) {
-    Options.Eu = false;
     Boot();
     WaitUntil([] { return Profile::instance() != nullptr; });
     LoadingScreenManager::WaitForOthers_AddStarter([] {});
@@ -66,6 +65,16 @@ TEST_F(MenuTour, LevelSelectorAndDeveloperTools) {
     EXPECT_EQ(Profile::PlayedLevels(), 12);
     EXPECT_EQ(TextOf("FramesPerSecond"), "60.00");
     Stop("debug-panel");
+}
+
+TEST_F(MenuTour, InterstitialTest) {
+    Options.Offline = true;
+    StartAtMenu(*this);
+    GameFlow::i()->ChangeScene("InterstitialTestScene", LoadingMode::Sync);
+    Step(2);
+    Tap("Show");
+    EXPECT_EQ(TextOf("AdState"), "Not Yet Loaded");
+    Stop("interstitial-test");
 }
 
 TEST_F(MenuTour, Settings) {
