@@ -8,6 +8,7 @@
 #include "screens/menu/Opening.h"
 #include "screens/settings/BackgroundSelector.h"
 #include "screens/settings/Settings.h"
+#include "screens/roulette/Rewards.h"
 
 namespace screens {
 
@@ -19,6 +20,7 @@ void RegisterAll() {
     RegisterDeveloperTools();
     RegisterCoins();
     RegisterShop();
+    RegisterRewards();
     RegisterDialogs();
 }
 

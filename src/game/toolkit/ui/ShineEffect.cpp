@@ -1,0 +1,88 @@
+#include "game/toolkit/ui/ShineEffect.h"
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Mesh.h"
+#include "engine/ui/Layout.h"
+
+namespace game {
+namespace {
+
+constexpr float kBrightest = 0.5f;
+/// How much going right and going up each count along the band's way.
+constexpr Vec2 kWay{0.8f, 0.2f};
+
+Sprite WhiteShapeOf(const Sprite& sprite) {
+    const Vec2 size = glm::max(sprite.Size(), 1.f);
+    Bitmap shape = sprite.Rasterize(int(size.x), int(size.y));
+    for (std::uint32_t& pixel : shape.Pixels) pixel |= 0xFFFFFF;
+    return Sprite::FromBitmap(std::move(shape));
+}
+
+/// The part of a convex polygon in which `depth`, a linear function of the position, is not negative.
+template <class Depth>
+std::vector<Vertex> Cut(const std::vector<Vertex>& polygon, Depth depth) {
+    std::vector<Vertex> kept;
+    for (std::size_t at = 0; at < polygon.size(); ++at) {
+        const Vertex &from = polygon[at], &to = polygon[(at + 1) % polygon.size()];
+        const float before = depth(from), after = depth(to);
+        if (before >= 0) kept.push_back(from);
+        if (before * after >= 0) continue;
+        const float share = before / (before - after);
+        kept.push_back({Lerp(from.Position, to.Position, share), from.Tint, Lerp(from.Uv, to.Uv, share)});
+    }
+    return kept;
+}
+
+void AddFan(Mesh& mesh, const std::vector<Vertex>& polygon) {
+    const int first = int(mesh.Vertices.size());
+    mesh.Vertices.insert(mesh.Vertices.end(), polygon.begin(), polygon.end());
+    for (int corner = 2; corner < std::ssize(polygon); ++corner) {
+        mesh.Indices.insert(mesh.Indices.end(), {first, first + corner - 1, first + corner});
+    }
+}
+
+}  // namespace
+
+ShineEffect& ShineEffect::AddTo(Image& image) {
+    Object& object = image.Owner().AddChild("Shine").Stretch();
+    object.Add<LayoutElement>().Ignore = true;
+    auto& effect = object.Add<ShineEffect>();
+    effect.source_ = image;
+    effect.gleam_ = object.Add<Image>();
+    effect.gleam_->SetEnabled(false);
+    return effect;
+}
+
+ShineEffect* ShineEffect::Of(const Image& image) {
+    const Object* object = image.Owner().Child("Shine");
+    return object ? object->Get<ShineEffect>() : nullptr;
+}
+
+void ShineEffect::OnAnimate() {
+    gleam_->SetEnabled(source_->Enabled() && Width > 0 && Location > -Width && Location < 1 + Width);
+    if (!gleam_->Enabled() || copied_ == source_->Picture) return;
+    copied_ = source_->Picture;
+    gleam_->Mode = source_->Mode;
+    // Sliced boxes are white already.
+    gleam_->Picture = !copied_ || source_->Mode == ImageMode::Sliced ? copied_ : WhiteShapeOf(copied_);
+}
+
+void ShineEffect::ModifyMesh(Mesh& mesh, const Rect& rect) {
+    // -1 and 1 at the band's two edges.
+    const auto across = [&](const Vertex& vertex) {
+        return (glm::dot((vertex.Position - rect.Min()) / rect.Size(), kWay) - Location) / Width;
+    };
+    Mesh band;
+    for (std::size_t at = 0; at + 2 < mesh.Indices.size(); at += 3) {
+        const auto corner = [&](int index) { return mesh.Vertices[mesh.Indices[at + index]]; };
+        for (const float side : {-1.f, 1.f}) {
+            const auto half = Cut({corner(0), corner(1), corner(2)},
+                                  [&](const Vertex& vertex) { return side * across(vertex); });
+            AddFan(band, Cut(half, [&](const Vertex& vertex) { return 1 - side * across(vertex); }));
+        }
+    }
+    for (Vertex& vertex : band.Vertices) vertex.Tint.a = kBrightest * Clamp01(1 - std::abs(across(vertex)));
+    mesh = std::move(band);
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "screens/Theme.h"
+
+namespace screens {
+
+void BuildChest(Object& root);
+
+}  // namespace screens
