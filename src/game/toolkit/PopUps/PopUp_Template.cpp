@@ -199,7 +199,10 @@ void PopUp_Template::CloseAllAdvancedPopUps() {
 }
 
 void PopUp_Template::CloseAllAdvancedPopUps_AndroidBack() {
-    for (const auto& popUp : AdvancedPopUps.Values()) {
+    // A pop-up that one of these opens as it closes was not meant by this press.
+    auto popUps = AdvancedPopUps.Values();
+    std::erase_if(popUps, std::not_fn(IsOpen));
+    for (const auto& popUp : popUps) {
         if (IsOpen(popUp) && popUp->AndroidBackClosable) popUp->ClosePopUp();
     }
 }
