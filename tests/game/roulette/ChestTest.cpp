@@ -1,3 +1,4 @@
+#include "PuppetAds.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/economy/roulette/ChestPopUp.h"
 #include "game/economy/roulette/PopUpReward_Slate.h"
@@ -153,6 +154,7 @@ TEST_F(ChestTest, AShineThatACloseCutShortPlaysAgain) {
 }
 
 TEST_F(ChestTest, ARewardedChestOpensOnlyThroughItsOfferAndPaysTheAnswer) {
+    const auto ads = test::PuppetAds::Install();
     for (const bool watched : {false, true}) {
         const RewardData reward = RewardData::GetRocketRewards(2, 5);
         const int before = Balance("Rocket"), paid = watched ? 5 : 2;
@@ -162,8 +164,7 @@ TEST_F(ChestTest, ARewardedChestOpensOnlyThroughItsOfferAndPaysTheAnswer) {
         EXPECT_THAT(Amounts(), ElementsAre());
         EXPECT_EQ(Balance("Rocket"), before);
 
-        Tap(watched ? "WatchAd" : "NoAd");
-        if (watched) test::WatchTheAd(*this);
+        watched ? ads->Watch(*this) : Tap("NoAd");
         Wait(1.5f);
         EXPECT_THAT(Amounts(), ElementsAre("+" + std::to_string(paid)));
         WaitUntil([] { return !IsOpen(); });

@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "game/Ads/Core/AdManager.h"
-#include "game/Ads/Core/AdSettings.h"
+#include "PuppetAds.h"
 #include "game/Ads/Modules/RewardPanel.h"
 #include "game/Ads/Modules/RewardPanelEvents.h"
 #include "game/toolkit/ui/TButton.h"
-#include "platform/AdService.h"
 #include "screens/roulette/Offer.h"
 #include "support/PluginTest.h"
 
@@ -16,53 +14,11 @@ using test::RunFor;
 using test::RunFrames;
 using testing::ElementsAre;
 
-/// An ad service with one ad, whose reports the test makes by hand, each in the frame that it chooses.
-struct PuppetAds : platform::AdService {
-    struct Puppet : platform::Ad {
-        explicit Puppet(PuppetAds& owner) : Owner(owner) {}
-        void Load(const platform::AdRequest&) override {}
-        bool IsLoaded() const override { return Owner.Ready; }
-        void Show() override { Owner.Shows += std::exchange(Owner.Ready, false); }
-        std::string AdapterClassName() const override { return {}; }
-
-        PuppetAds& Owner;
-    };
-
-    std::unique_ptr<platform::Ad> NewFullScreenAd(platform::AdFormat, const std::string&,
-                                                  platform::AdListener listener) override {
-        Report = std::move(listener);
-        return std::make_unique<Puppet>(*this);
-    }
-    void Start(std::function<void()>) override {}
-    void SetRequestConfiguration(const platform::AdRequestConfiguration&) override {}
-    platform::MediationAdapter& Adapter(int) override { throw std::logic_error("no adapters"); }
-    std::unique_ptr<platform::BannerView> NewBanner(const std::string&, platform::AdSize,
-                                                    platform::AdPosition, platform::AdListener) override {
-        return nullptr;
-    }
-    std::unique_ptr<platform::Ad> NewAppOpenAd(const std::string&, DeviceOrientation,
-                                               platform::AdListener) override {
-        return nullptr;
-    }
-
-    platform::AdListener Report;
-    bool Ready = false;
-    int Shows = 0;
-};
-
 class RewardPanelTest : public test::PluginTest {
 protected:
     RewardPanelTest() {
         AddFlow();
-        platform::Provide<platform::AdService>(Ads);
         Object& host = Scenes::PersistentRoot().AddChild("Host");
-        host.Add<AdManager>();
-        AdManager::Initialized = true;
-        auto units =
-            FromJson<ZorvanAds::Internal::AdSettings_Rewarded>(R"({"RewardedConfigs": [{"Alias": "default",
-            "AdUnitID_Android": "house-ads/1", "Real_AdUnitID": "house-ads/1", "AdType": 3, "NoAdsDependant": false}]})");
-        AdManager::SetUp_Rewardeds(true, &units);
-
         Panel = screens::AddOffer(host, screens::OfferAmounts::Shown).Panel;
         Panel->OnVideoError.Add(&host, [this] { Heard.push_back("error"); });
         GEvent_PlayerWatchedRewarded::RegisterListener(&host,
@@ -90,7 +46,7 @@ protected:
         return Panel->RewardedButton->Interactable() && Panel->NormalButton->Interactable();
     }
 
-    std::shared_ptr<PuppetAds> Ads = std::make_shared<PuppetAds>();
+    std::shared_ptr<test::PuppetAds> Ads = test::PuppetAds::Install();
     Ref<RewardPanel> Panel;
     std::vector<std::string> Heard;
 };

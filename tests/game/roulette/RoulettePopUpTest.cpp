@@ -1,3 +1,4 @@
+#include "PuppetAds.h"
 #include "game/Ads/Modules/RewardPanelEvents.h"
 #include "game/economy/roulette/RouletteEvents.h"
 #include "game/economy/roulette/RoulettePopUp.h"
@@ -40,6 +41,7 @@ TEST_F(RoulettePopUpTest, EveryPrizeReachesItsBalanceWithAndWithoutTheAd) {
         {5, "", "Discount", 0},
     };
     test::StartAtMenu(*this);
+    const auto ads = test::PuppetAds::Install();
     for (const auto& [slice, choice, currency, paid] : cases) {
         SCOPED_TRACE(std::to_string(slice) + choice);
         const int before = Balance(currency);
@@ -49,9 +51,8 @@ TEST_F(RoulettePopUpTest, EveryPrizeReachesItsBalanceWithAndWithoutTheAd) {
             WaitFor(choice);
             EXPECT_EQ(TextOf(choice + "/Amount"), std::to_string(paid));
             EXPECT_EQ(Balance(currency), before);
-            Tap(choice);
+            choice == "WatchAd" ? ads->Watch(*this) : Tap(choice);
         }
-        if (choice == "WatchAd") test::WatchTheAd(*this);
         LeaveTheChest();
         EXPECT_EQ(Balance(currency), before + paid);
     }
