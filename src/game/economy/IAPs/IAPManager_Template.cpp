@@ -1,5 +1,6 @@
 #include "game/economy/IAPs/IAPManager_Template.h"
 
+#include "game/Ads/Core/AdManager_Template.h"
 #include "game/economy/CurrencySystem/CurrencyUI.h"
 #include "game/economy/IAPs/IAPIds.h"
 #include "game/foundation/core/Profile.h"
@@ -216,6 +217,7 @@ bool IAPManager_Template::ValidateAndGrantNoAds(const std::string& key) const {
     }
     Trace::LogFormat("IAPs: {0} contains 'NoAds' Disabling Ads now... ", key);
     Profile::instance()->NoAds = true;
+    ZorvanAds::Internal::AdManager_Template::Banner_Hide();
     return true;
 }
 

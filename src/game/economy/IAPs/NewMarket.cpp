@@ -2,6 +2,7 @@
 
 #include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
+#include "game/Ads/Core/AdManager_Template.h"
 #include "game/economy/IAPs/IAPIds.h"
 #include "game/economy/IAPs/IAPManager_Template.h"
 #include "game/economy/IAPs/NewMarketSlate.h"
@@ -18,6 +19,8 @@
 namespace game {
 namespace {
 
+using ZorvanAds::Internal::AdManager_Template;
+
 constexpr float kFadeSeconds = 0.5f;
 
 }  // namespace
@@ -28,6 +31,7 @@ void NewMarket::InitializePopUp() {
         Toast::ShowToast(Localization::Translate("<MARKET_NOT_READY>"));
         return Owner().SetActive(false);
     }
+    AdManager_Template::Banner_Hide();
     manager->OnPurchaseCompleted.AddUnique(this, &NewMarket::Purchase_Listener);
     RegeneratePopUp();
     closing_.Stop();
@@ -116,6 +120,7 @@ Routine NewMarket::Close() {
     PopUpFakeFade->SetAlpha(1);
     myCG->Alpha = 0;
     co_await FadeScene(0, 1);
+    if (!ShowFreeCurrencyPopUp) AdManager_Template::Banner_Show(false);
     Owner().SetActive(false);
 }
 
