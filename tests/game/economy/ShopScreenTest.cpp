@@ -4,6 +4,7 @@
 #include "game/economy/CurrencySystem/CurrencyUI.h"
 #include "game/toolkit/PopUps/PopUp_Template.h"
 #include "game/toolkit/ui/FadeCanvas.h"
+#include "support/SettingsJourneys.h"
 
 namespace game {
 namespace {
@@ -61,6 +62,21 @@ TEST_F(ShopTest, WhatIsSoldOnceIsNotSoldAgainAsItsTwin) {
     }
 }
 
+TEST_F(ShopTest, DuringASaleTheSettingsPanelSellsNoAdsAtTheSalePrice) {
+    test::UseTheSettingsPanel();
+    Start();
+    Player().Sale()->SetSale(IAP_SaleType::Sale50percent, 1h);
+    test::OpenSettings(*this);
+    Tap("NoAds");
+    WaitFor("StoreBuy");
+    EXPECT_EQ(TextOf("StorePrice"), "1.49 EUR");
+    test::AnswerStore(*this);
+    test::ClosePopUp(*this);
+    Wait(1);
+    EXPECT_TRUE(Player().NoAds);
+    EXPECT_EQ(TextOf("Balance"), "150");
+}
+
 TEST_F(ShopTest, BackDuringTheOpeningFadeStillLeavesTheMenuWhole) {
     Start();
     Tap("Shop");
@@ -70,6 +86,10 @@ TEST_F(ShopTest, BackDuringTheOpeningFadeStillLeavesTheMenuWhole) {
     Wait(2 * test::kShopFades);
     EXPECT_FALSE(ShopIsOpen());
     EXPECT_EQ(MenuOpacity(), 1);
+    EXPECT_TRUE(PopUp_Template::IsAdvancedPopUpActive("CurrencyAdsPopUp"));
+    Back();
+    Wait(0.5f);
+    EXPECT_TRUE(CanTap("Play"));
 }
 
 TEST_F(ShopTest, AToastStandsInWhileTheStoreIsNotReady) {
