@@ -1,0 +1,24 @@
+#include "game/table/cards/Shine.h"
+
+namespace game {
+namespace {
+
+constexpr float kFadeSeconds = 1;
+
+}  // namespace
+
+Routine Shine::Shining(float time) {
+    if (!myParticles) co_return;
+    myParticles->Owner().SetActive(true);
+    myParticles->Play();
+    co_await WaitUnlessAborted(time);
+    myParticles->Stop();
+    co_await WaitUnlessAborted(kFadeSeconds);
+    myParticles->Owner().SetActive(false);
+}
+
+Routine Shine::WaitUnlessAborted(float seconds) const {
+    for (float waited = 0; waited < seconds && !abortEmiting; waited += Time::Delta()) co_await NextFrame();
+}
+
+}  // namespace game

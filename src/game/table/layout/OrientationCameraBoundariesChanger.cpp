@@ -1,0 +1,116 @@
+#include "game/table/layout/OrientationCameraBoundariesChanger.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/table/CardTableEvents.h"
+#include "game/table/InGameUIController.h"
+#include "game/toolkit/ui/ResolutionChecker.h"
+#include "game/toolkit/ui/SafeAreaHelper.h"
+
+namespace game {
+namespace {
+
+using Changer = OrientationCameraBoundariesChanger;
+
+bool ScreenIsPortrait() {
+    return ResolutionChecker::ScreenOrientation == Orientation::Portrait;
+}
+
+Vec2 ScreenSize() {
+    return {ResolutionChecker::ScreenWidth(), ResolutionChecker::ScreenHeight()};
+}
+
+/// Notches count only at the ends of the screen's longer side.
+float NotchPixels(const BoundariesConfig& record, Changer::CamBoundaryType side) {
+    using enum Changer::CamBoundaryType;
+    if (ScreenIsPortrait()) {
+        if (side == Top && record.Top.Use) return SafeAreaHelper::GetTopSizeArea_ScreenSpace().Size.y;
+        if (side == Bottom && record.Bottom.Use)
+            return SafeAreaHelper::GetBottomSizeArea_ScreenSpace().Size.y;
+    } else {
+        if (side == Left && record.Left.Use) return SafeAreaHelper::GetLeftSizeArea_ScreenSpace().Size.x;
+        if (side == Right && record.Right.Use) return SafeAreaHelper::GetRightSizeArea_ScreenSpace().Size.x;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void OrientationCameraBoundariesChanger::OnEnable() {
+    if (!myBoundaries) myBoundaries = Owner().Get<CameraBounds>();
+    GEvent_Game_Initialize_OrientationMovers::RegisterListener(this, &Changer::Initialize_Listener);
+}
+
+void OrientationCameraBoundariesChanger::OnDisable() {
+    GEvent_Game_Initialize_OrientationMovers::UnregisterListener(this, &Changer::Initialize_Listener);
+    InGameUIController::OnOrientationWasChanged.RemoveAll(this);
+}
+
+void OrientationCameraBoundariesChanger::Initialize_Listener() {
+    ModifyValues();
+    GEvent_Game_Initialize_OrientationMovers::UnregisterListener(this, &Changer::Initialize_Listener);
+    InGameUIController::OnOrientationWasChanged.Add(this, &Changer::modifyValues);
+}
+
+void OrientationCameraBoundariesChanger::modifyValues() {
+    ModifyValues();
+    StartRoutine(ModifyAfterNextFrame());
+}
+
+Routine OrientationCameraBoundariesChanger::ModifyAfterNextFrame() {
+    co_await NextFrame();
+    co_await EndOfFrame();
+    ModifyValues();
+}
+
+void OrientationCameraBoundariesChanger::ModifyValues() {
+    ChosenOrientation = ResolutionChecker::ScreenOrientation;
+    if (!EditMode && (!BoundDict || BoundDict->Boundaries.empty())) return;
+
+    ratio = MeasureRatio();
+    if (!EditMode) Apply(*GetClosestBoundary(ratio));
+    myBoundaries->Reset();
+
+    GEvent_Game_CamBoundariesUpdated event;
+    event.ChosenOrientation = ChosenOrientation;
+    event.RealOrientation = ResolutionChecker::ScreenOrientation;
+    event.FireEvent();
+}
+
+float OrientationCameraBoundariesChanger::MeasureRatio() const {
+    Vec2 size = ScreenSize();
+    if (compareToSafeArea) {
+        size = SafeAreaHelper::GetSafeArea().Size();
+    } else if (const Object* area = ScreenIsPortrait() ? PortraitGameRT : LandscapeGameRT) {
+        Canvas::ForceUpdateAll();
+        size = area->Size();
+    }
+    return size.x / size.y;
+}
+
+const BoundariesConfig* OrientationCameraBoundariesChanger::GetClosestBoundary(float wanted) const {
+    if (!BoundDict || BoundDict->Boundaries.empty()) return nullptr;
+    return &*std::ranges::min_element(BoundDict->Boundaries, {}, [wanted](const BoundariesConfig& record) {
+        return std::abs(record.Ratio - wanted);
+    });
+}
+
+float OrientationCameraBoundariesChanger::GetNotchOffset(const BoundariesConfig& record,
+                                                         CamBoundaryType boundType, float canvasPixelValue) {
+    return NotchPixels(record, boundType) * record.CamOrtoSize / (canvasPixelValue * 0.5f);
+}
+
+void OrientationCameraBoundariesChanger::Apply(const BoundariesConfig& record) {
+    ChosenOrientation = record.ChosenOrientation;
+    const Vec2 screen = ScreenSize();
+    CameraBounds& bounds = *myBoundaries;
+    bounds.UseTop = record.Top.Use;
+    bounds.UseBottom = record.Bottom.Use;
+    bounds.UseLeft = record.Left.Use;
+    bounds.UseRight = record.Right.Use;
+    bounds.Top = record.Top.Value + GetNotchOffset(record, CamBoundaryType::Top, screen.y);
+    bounds.Bottom = record.Bottom.Value - GetNotchOffset(record, CamBoundaryType::Bottom, screen.y);
+    bounds.Left = record.Left.Value - GetNotchOffset(record, CamBoundaryType::Left, screen.x);
+    bounds.Right = record.Right.Value + GetNotchOffset(record, CamBoundaryType::Right, screen.x);
+}
+
+}  // namespace game
