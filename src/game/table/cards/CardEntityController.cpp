@@ -6,7 +6,7 @@
 #include "game/presentation/SoundFrameWork/SoundSystem.h"
 #include "game/table/CardTableEvents.h"
 #include "game/table/GameController.h"
-#include "game/table/GameEvents.h"
+#include "game/table/GameControllerEvents.h"
 #include "game/table/Listening.h"
 #include "game/table/cards/CardEntity.h"
 

@@ -1,6 +1,6 @@
 // How a card view answers the table's events.
 #include "game/table/CardTableEvents.h"
-#include "game/table/GameEvents.h"
+#include "game/table/GameControllerEvents.h"
 #include "game/table/Listening.h"
 #include "game/table/cards/CardEntity.h"
 #include "game/table/cards/CardEntityController.h"

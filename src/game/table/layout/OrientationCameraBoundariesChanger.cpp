@@ -2,7 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/table/CardTableEvents.h"
-#include "game/table/InGameUIController.h"
+#include "game/table/hud/InGameUIController.h"
 #include "game/toolkit/ui/ResolutionChecker.h"
 #include "game/toolkit/ui/SafeAreaHelper.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/Klondike/KlondikeEvents.h"
 #include "game/table/CardTableEvents.h"
-#include "game/table/GameEvents.h"
+#include "game/table/GameControllerEvents.h"
 #include "game/table/Listening.h"
 
 namespace game {
