@@ -57,8 +57,9 @@ private:
 
     void AdCheck(GCCheckParameters parameters);
     void intClosed_listener();
-    void intFailed_listener();
+    void GiveUpInterstitial() { ReportAdCheck(false); }
     void ReportAdCheck(bool happened);
+    void StopHearingInterstitial();
     Routine WaitForInterstitial(GCCheckParameters parameters);
     void EnterAnimation(GCCheckParameters parameters);
     void Level1Choice(GCCheckParameters parameters);

@@ -29,7 +29,7 @@ public:
     /// The display has no menu of its own: `OpenMenu` shows the settings pop-up.
     static bool InMenu() { return false; }
 
-    // These two wait for no animation: during one they do nothing.
+    // These two do nothing while the cards animate.
     void OpenMenu();
     void OpenBGSelectorPopup();
 
