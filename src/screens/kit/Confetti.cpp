@@ -1,0 +1,81 @@
+#include "screens/kit/Confetti.h"
+
+#include <cmath>
+#include <random>
+
+#include "engine/ui/Image.h"
+
+namespace screens {
+namespace {
+
+constexpr int kPieces = 90;
+constexpr float kLastLaunch = 0.7f;
+constexpr float kFlightSeconds = 4.5f;
+constexpr float kFadeSeconds = 0.6f;
+/// The rate, per second, at which the air takes a piece's launch speed.
+constexpr float kDrag = 3;
+constexpr Color kColors[] = {theme::kGold,         Color::Hex(0xE8484F), Color::Hex(0x3FC489),
+                             Color::Hex(0x4FA3F0), theme::kGold,         Color::Hex(0xF58FB8)};
+
+class Shower : public Component {
+protected:
+    void OnEnable() override {
+        if (pieces_.empty()) CutPieces();
+        StartRoutine(Blend(kLastLaunch + kFlightSeconds, [this](float progress) {
+            for (const Piece& piece : pieces_)
+                Show(piece, progress * (kLastLaunch + kFlightSeconds) - piece.Launch);
+        }));
+    }
+
+private:
+    /// Places are fractions of the parent, from its bottom left.
+    struct Piece {
+        Ref<Image> Paper;
+        Vec2 From, Reach;
+        float Launch, Sink, Flutter;
+    };
+
+    void CutPieces() {
+        // A generator of its own, so that decoration leaves the deals alone.
+        std::minstd_rand generator;
+        const auto between = [&](float low, float high) {
+            return std::uniform_real_distribution(low, high)(generator);
+        };
+        for (int index = 0; index < kPieces; ++index) {
+            auto& paper = Owner().AddChild("Piece").Add<Image>();
+            paper.Tint = kColors[index / 2 % std::size(kColors)];
+            paper.Owner().SizeDelta = {between(7, 11), between(12, 18)};
+            const bool left = index % 2 == 0;
+            pieces_.push_back({.Paper = paper,
+                               .From = {left ? 0 : 1, 0},
+                               .Reach = {between(0.05f, 0.85f) * (left ? 1 : -1), between(0.7f, 1.35f)},
+                               .Launch = between(0, kLastLaunch),
+                               .Sink = between(0.16f, 0.27f),
+                               .Flutter = between(4, 10)});
+        }
+    }
+
+    static void Show(const Piece& piece, float age) {
+        Object& paper = piece.Paper->Owner();
+        paper.SetActive(age > 0 && age < kFlightSeconds);
+        paper.AnchorMin = paper.AnchorMax =
+            piece.From + piece.Reach * (1 - std::exp(-kDrag * age)) - Vec2(0, piece.Sink * age);
+        const float turn = piece.Flutter * age;
+        paper.Position.x = 12 * std::sin(turn / 2);
+        paper.Rotation = 25 * turn;
+        paper.Scale.y = 0.25f + 0.75f * std::abs(std::cos(turn));
+        piece.Paper->Tint.a = Clamp01((kFlightSeconds - age) / kFadeSeconds);
+    }
+
+    std::vector<Piece> pieces_;
+};
+
+}  // namespace
+
+Object& Confetti(Object& parent) {
+    Object& object = parent.AddChild("Confetti").Stretch();
+    object.Add<Shower>();
+    return object;
+}
+
+}  // namespace screens

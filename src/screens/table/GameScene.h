@@ -1,0 +1,8 @@
+#pragma once
+
+namespace screens {
+
+/// The scene "Game" and its pop-ups.
+void RegisterTable();
+
+}  // namespace screens
