@@ -6,15 +6,17 @@
 #include "screens/economy/Shop.h"
 #include "screens/menu/Menu.h"
 #include "screens/menu/Opening.h"
+#include "screens/roulette/Rewards.h"
 #include "screens/settings/BackgroundSelector.h"
 #include "screens/settings/Settings.h"
-#include "screens/roulette/Rewards.h"
+#include "screens/table/GameScene.h"
 
 namespace screens {
 
 void RegisterAll() {
     RegisterOpening();
     RegisterMenu();
+    RegisterTable();
     RegisterSettings();
     RegisterBackgroundSelector();
     RegisterDeveloperTools();

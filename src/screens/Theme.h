@@ -66,6 +66,13 @@ inline constexpr float kSwitchSeconds = 0.12f;
 inline constexpr float kEnterSeconds = 0.22f;
 inline constexpr float kExitSeconds = 0.15f;
 
+/// What the display takes of the safe area around the cards; TableBoundaries.json leaves this room free.
+namespace table {
+inline constexpr float kTopStrip = 52, kBarHeight = 76, kBarMargin = 12;
+/// In landscape.
+inline constexpr float kSideStrip = 84, kSideBarWidth = 84, kSideBarMargin = 10;
+}  // namespace table
+
 /// Sorting orders. A scene's canvases are drawn by its camera, the full-screen pop-ups above them by the
 /// pop-up camera, and the overlays above both.
 namespace order {

@@ -5,9 +5,9 @@
 #include "game/Klondike/Klondike_Tableau.h"
 #include "game/foundation/core/Extensions.h"
 #include "game/progression/GameFlow/LevelSession.h"
+#include "game/table/CardTableEvents.h"
 #include "game/table/GameController.h"
 #include "game/table/GameControllerEvents.h"
-#include "game/table/TabletopEvents.h"
 #include "game/table/popups/AutoCompletePopUp.h"
 #include "game/toolkit/PopUps/PopUp.h"
 

@@ -13,9 +13,9 @@
 #include "game/progression/GameFlow/GameFlow.h"
 #include "game/progression/GameFlow/GameFlowEvents.h"
 #include "game/progression/GameFlow/LoadingScreenManager.h"
+#include "game/table/CardTableEvents.h"
 #include "game/table/GameControllerEvents.h"
 #include "game/table/PokerBot.h"
-#include "game/table/TabletopEvents.h"
 #include "game/table/popups/GestureTutorialPopUp.h"
 #include "game/table/popups/RestartPopUp.h"
 #include "game/table/popups/StartGamePopUp.h"
@@ -58,7 +58,7 @@ Answer AnswerOf(PopUpResponse response) {
 }
 
 bool AskForInterstitial() {
-    return AdManager::IntCheck_SetScene("GAMEPLAY", true);
+    return AdManager::IntCheck_SetScene(AdManager::INTCHECK_GAMEPLAY, true);
 }
 
 GameController::GCCheckListDelegate ForPlayersOnly(GameController::GCCheckListDelegate step) {

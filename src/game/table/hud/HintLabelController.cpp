@@ -4,8 +4,8 @@
 
 #include "engine/ui/Text.h"
 #include "game/Klondike/KlondikeEvents.h"
+#include "game/table/CardTableEvents.h"
 #include "game/table/GameControllerEvents.h"
-#include "game/table/TabletopEvents.h"
 
 namespace game {
 namespace {

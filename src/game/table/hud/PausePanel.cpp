@@ -64,7 +64,8 @@ void PausePanel::UnPause() {
     Trace::Assert(flow, "PausePanel: Missing GameFlow.i");
     if (flow) flow->OnAndroidBackButtonPress.RemoveAll(this);
     isPausePanelActive = false;
-    if (!AdManager::IntCheck_CustomCheck("PAUSE", "GAMEPLAY", true)) return Finish();
+    if (!AdManager::IntCheck_CustomCheck(AdManager::INTCHECK_PAUSE, AdManager::INTCHECK_GAMEPLAY, true))
+        return Finish();
     RestartRoutine(finishing_, FinishAfterInterstitial());
 }
 
