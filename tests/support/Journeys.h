@@ -2,6 +2,7 @@
 
 #include "app/Driver.h"
 #include "game/progression/GameFlow/LoadingScreenManager_Template.h"
+#include "game/table/CardTableEvents.h"
 
 // The ways through the game that many tests share.
 
@@ -18,6 +19,37 @@ inline void ArriveAt(app::Driver& game, const std::string& scene) {
 inline void StartAtMenu(app::Driver& game) {
     game.Boot();
     ArriveAt(game, "Menu");
+}
+
+/// Answers whatever comes before the deal, and waits until the cards lie. A new player says that they have
+/// played before, and starts with the profile's draw mode and difficulty.
+inline void ArriveAtTable(app::Driver& game) {
+    struct Deal : engine::Tracked {
+        bool Done = false;
+    } deal;
+    game::GEvent_Game_Initialize_PlayerInterface::RegisterListener(&deal, [&] { deal.Done = true; });
+    const std::vector<std::string> answers = {"YesButton", "StartGame", "GotIt"};
+    const auto asked = [&] {
+        return std::ranges::find_if(answers, [&](const std::string& answer) { return game.CanTap(answer); });
+    };
+    while (true) {
+        game.WaitUntil([&] { return deal.Done || asked() != answers.end(); }, app::Driver::kPatience,
+                       "the deal");
+        if (deal.Done) return;
+        const std::string answer = *asked();
+        game.Wait(0.4f);
+        // A player who is asked for a rating has played before, and declines.
+        game.Tap(answer == "YesButton" && game.Sees("rate") ? "NoButton" : answer);
+        game.Wait(0.2f);
+    }
+}
+
+/// Starts the game, with no level under way, and goes from the menu to a dealt table.
+inline void StartAtTable(app::Driver& game) {
+    StartAtMenu(game);
+    game.WaitFor("Play");
+    game.Tap("Play");
+    ArriveAtTable(game);
 }
 
 }  // namespace test

@@ -1,6 +1,7 @@
 #include "screens/table/GameScene.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/online/Rate/RateChecker.h"
 #include "game/table/GameChecksController.h"
 #include "game/table/GameController.h"
 #include "game/table/QueueController.h"
@@ -45,6 +46,7 @@ void BuildGame(Object& root) {
     auto& queue = controllers.Add<QueueController>();
     controllers.Add<GameChecksController>();
     controllers.Add<TimeController>();
+    controllers.Add<RateChecker>();
     BuildTabletop(root, game, queue);
 
     Object& canvas = root.AddChild("Interface");

@@ -5,6 +5,7 @@
 #include "game/table/hud/InGameUIController.h"
 #include "game/table/hud/LevelStatus.h"
 #include "game/table/hud/NewAdsButtonPanel.h"
+#include "game/table/input/CancelDrag.h"
 #include "screens/kit/Buttons.h"
 #include "screens/kit/Layouts.h"
 
@@ -70,6 +71,9 @@ Object& AddBar(Object& layout, Axis axis, GameController& game, InGameUIControll
         .OnClick(&hud, &InGameUIController::OpenBGSelectorPopup);
     AddBarButton(bar, axis, "New", "new", "<NEW>").OnClick(&game, [&game] { game.RestartLevel(false); });
     AddHelpButtons(bar, axis);
+    auto& area = bar.Add<CancelDrag>();
+    for (TButton* button : bar.GetAllInChildren<TButton>())
+        button->OnClickDown_zero.Add(&area, &CancelDrag::CancelUserDrag);
     return bar;
 }
 
