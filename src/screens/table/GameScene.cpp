@@ -9,6 +9,7 @@
 #include "game/table/hud/TimeController.h"
 #include "game/toolkit/ui/FadePopUp.h"
 #include "game/toolkit/ui/ResolutionChecker.h"
+#include "screens/Background.h"
 #include "screens/kit/Panels.h"
 #include "screens/table/GamePopUps.h"
 #include "screens/table/Hud.h"
@@ -47,6 +48,7 @@ void BuildGame(Object& root) {
     controllers.Add<GameChecksController>();
     controllers.Add<TimeController>();
     controllers.Add<RateChecker>();
+    AddBackground(root);
     BuildTabletop(root, game, queue);
 
     Object& canvas = root.AddChild("Interface");
