@@ -59,11 +59,13 @@ void GameController_Template::OnStart() {
 }
 
 void GameController_Template::OnEnable() {
+    Localization::Test_Language = Test_Language;
     if (auto* flow = GameFlow_Template::i())
         flow->OnAndroidBackButtonPress.Add(this, &GameController_Template::AndroidBackButtonPressed);
 }
 
 void GameController_Template::OnDisable() {
+    Localization::Test_Language = DeviceLanguage::Unknown;
     if (auto* flow = GameFlow_Template::i()) flow->OnAndroidBackButtonPress.RemoveAll(this);
     // The routine that would clear it ends with the scene.
     BackToExit_firstClick = false;

@@ -1,6 +1,6 @@
-#include "Positions.h"
 #include "game/Klondike/HintGenerators.h"
 #include "game/Klondike/PokerConfig.h"
+#include "support/Positions.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
 #include <set>
 
-#include "Positions.h"
 #include "engine/core/Random.h"
 #include "game/Klondike/Klondike.h"
 #include "game/Klondike/deals/OrderedDeals.h"
 #include "game/Klondike/deals/RandomDeals.h"
+#include "support/Positions.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
-#include "Positions.h"
 #include "engine/resources/Resources.h"
 #include "game/Klondike/Klondike.h"
 #include "game/Klondike/PokerConfig.h"
 #include "game/Klondike/deals/ShuffleAlgorithm.h"
 #include "game/online/RemoteConfig/RemoteConfigManager.h"
+#include "support/Positions.h"
 #include "support/Reports.h"
 
 namespace game {

@@ -1,6 +1,6 @@
-#include "Positions.h"
 #include "engine/core/Random.h"
 #include "game/Klondike/Klondike.h"
+#include "support/Positions.h"
 #include "support/Reports.h"
 
 namespace game {

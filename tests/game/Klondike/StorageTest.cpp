@@ -1,8 +1,8 @@
 #include <climits>
 
-#include "Positions.h"
 #include "engine/core/Random.h"
 #include "game/Klondike/FirstHintPlayer.h"
+#include "support/Positions.h"
 #include "support/Reports.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "Positions.h"
+#include "support/Positions.h"
 
 #include <sstream>
 
