@@ -38,6 +38,7 @@ inline void ArriveAtTable(app::Driver& game) {
         if (deal.Done) return;
         const std::string answer = *asked();
         game.Wait(0.4f);
+        if (!game.CanTap(answer)) continue;  // It was already on its way out.
         // A player who is asked for a rating has played before, and declines.
         game.Tap(answer == "YesButton" && game.Sees("rate") ? "NoButton" : answer);
         game.Wait(0.2f);
