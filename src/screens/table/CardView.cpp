@@ -16,6 +16,7 @@ constexpr Vec3 kShadowOffset{0, -0.012f, 0.02f};
 constexpr Vec3 kPickShadowOffset{0.05f, -0.1f, 0.03f};
 
 constexpr float kHeldScale = 1.06f;
+constexpr float kHeldShadowAlpha = 0.55f;
 constexpr float kLiftSeconds = 0.08f;
 
 CardShadow& AddShadow(Object& body) {
@@ -48,7 +49,7 @@ Animator& AddHighlight(Object& root, Object& body, Object& pickShadow) {
         return AnimatorState{.Name = name,
                              .Length = kLiftSeconds,
                              .Tracks = {Track::Scale(body, between(1, kHeldScale)),
-                                        Track::Alpha(pickShadow, between(0, theme::kShadow.a))}};
+                                        Track::Alpha(pickShadow, between(0, kHeldShadowAlpha))}};
     };
     auto& animator = root.Add<Animator>();
     animator.AddParameter("active");
