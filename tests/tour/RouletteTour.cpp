@@ -59,7 +59,7 @@ TEST_F(RouletteTour, FreeCoins) {
 }
 
 TEST_F(RouletteTour, Unlock) {
-    StartAtMenu(*this);
+    StartAtTable(*this);
     PopUp_Template::ShowAdvancedPopUp(UnlockAdPanelPopUp::kAlias);
     WaitFor("WatchAd");
     Stop("unlock-hints");

@@ -1,7 +1,8 @@
 #include "PuppetAds.h"
 #include "game/Ads/Modules/RewardPanelEvents.h"
 #include "game/Ads/Modules/UnlockAdPanelPopUp.h"
-#include "game/foundation/core/Profile.h"
+#include "game/online/RemoteConfig/RemoteConfigManager.h"
+#include "game/progression/GameFlow/GameFlow.h"
 #include "game/toolkit/PopUps/PopUp_Template.h"
 #include "support/GameTest.h"
 #include "support/Journeys.h"
@@ -52,6 +53,34 @@ TEST_F(OffersTest, TheUnlockPopUpReportsEachCloseOnceAndOnlyAWatchedAdAsWatched)
     EXPECT_THAT(answers, ElementsAre(true, false, false, false));
     EXPECT_THAT(finished, ElementsAre(testing::Pair("AdPanel", DrawModeEnum::Three)));
     EXPECT_EQ(ads->Shows, 1);
+}
+
+TEST_F(OffersTest, AWatchedAdUnlocksHintAndUndoWhenTheyAreLocked) {
+    test::StartAtMenu(*this);
+    const auto ads = test::PuppetAds::Install();
+    const auto settings = std::make_shared<RemoteConfig::GamePlay_RCSettings>();
+    settings->AD_PANEL_BEHAVIOR = RemoteConfig::AdPanelBehaviourEnum::LockedBehindAd;
+    RemoteConfigManager::SetSetting(settings);
+    test::TapWhenReady(*this, "Play");
+    test::ArriveAtTable(*this);
+    const LevelSession& session = *GameFlow::i()->CurrentSession;
+
+    Wait(1);
+    Tap("HelpButtons/Undo");
+    Wait(0.4f);
+    Tap("NoAd");
+    WaitUntilClosed();
+    Tap("HelpButtons/Hint");
+    Wait(0.4f);
+    ads->Watch(*this);
+    WaitUntilClosed();
+    EXPECT_FALSE(Sees("HelpButtons/Locked"));
+    EXPECT_EQ(session.HintsTaken, 0);
+
+    Tap("HelpButtons/Hint");
+    Tap("HelpButtons/Undo");
+    EXPECT_EQ(session.HintsTaken, 1);
+    EXPECT_FALSE(PopUp_Template::IsAdvancedPopUpActive());
 }
 
 TEST_F(OffersTest, ThePointerToFreeCoinsOutlastsTheBackKeyThatClosedTheShop) {
