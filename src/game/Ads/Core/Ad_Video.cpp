@@ -87,7 +87,7 @@ platform::BidListener Ad_Video::OnMainThread(const Tracked& life, platform::BidL
 
 platform::AdRequest Ad_Video::NewRequest(platform::AdExtras mediationExtras) const {
     platform::AdRequest request{{}, std::move(mediationExtras)};
-    if (!consent) request.Extras["npa"] = "1";
+    if (!consent) request.Extras["npa"] = std::string("1");
     return request;
 }
 
