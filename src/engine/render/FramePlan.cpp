@@ -15,6 +15,8 @@ constexpr float kFeatherWidth = 1;
 constexpr float kMaxMeshTextureSide = 2048;
 /// Pixels a side up to which a squashed artwork is rasterised at its unsquashed size.
 constexpr float kMaxRestingSide = 1024;
+/// The alpha from which something that covers the screen all but hides what lies behind it.
+constexpr float kVeilAlpha = 0.75f;
 
 Vec2 ScaleOf(const Affine& map) {
     return {glm::length(map.xAxis), glm::length(map.yAxis)};
@@ -31,8 +33,8 @@ Affine Straightened(Affine map) {
 /// Makes the step for one item.
 class Planner {
 public:
-    Planner(const DrawList::State& state, const PixelBox& screen, RasterCache& cache)
-        : cache_(cache), alpha_(state.Alpha), clip_(screen) {
+    Planner(const DrawList::State& state, const PixelBox& screen, RasterCache& cache, bool veiled)
+        : cache_(cache), alpha_(state.Alpha), faint_(veiled || state.Alpha < 1), clip_(screen) {
         const Affine flip{{1, 0}, {0, -1}, {0, screen.bottom}};
         toTarget_ = Straightened(flip * state.ToScreen);
         if (state.Clip) clip_ = PixelBox::Nearest(flip.Bounds(*state.Clip)).Intersection(screen);
@@ -114,8 +116,11 @@ private:
         if (!(seen.width > 0 && seen.height > 0)) return {};
 
         PaintStep step{.Tint = Faded(tint)};
-        step.Image =
-            cache_.Get(art, {scale, RestingScale(art, toLocal, scale), snapped.Inverse().Bounds(seen)});
+        // A panel's own box never waits, or its contents would float without it.
+        const bool canWait = faint_ && (art.SlicedSize == Vec2(0) || tint.a < 1);
+        step.Image = cache_.Get(
+            art, {scale, RestingScale(art, toLocal, scale), snapped.Inverse().Bounds(seen), canWait});
+        if (!step.Image) return {};
         const Rendition& image = *step.Image;
         const Affine& shown = image.Scale == scale ? snapped : wanted;
         step.Placement = {shown.xAxis / image.Scale.x, shown.yAxis / image.Scale.y, shown.origin};
@@ -148,6 +153,7 @@ private:
 
     RasterCache& cache_;
     float alpha_;
+    bool faint_;
     PixelBox clip_;
     Affine toTarget_;
 };
@@ -171,11 +177,13 @@ FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& ca
     };
 
     // From the front, so that what is hidden is not even rasterised.
+    bool veiled = false;
     for (const DrawList::Item& item : list.Items() | std::views::reverse) {
         if (covered()) break;
-        const Planner planner(item.Where, screen, cache);
+        const Planner planner(item.Where, screen, cache, veiled);
         if (!planner.HasArea()) continue;
         PaintStep step = std::visit(planner, item.What);
+        veiled |= step.Bounds == screen && step.Tint.a >= kVeilAlpha && (!step.Image || step.Image->Opaque);
         if (!step.Bounds.Empty()) plan.push_back(std::move(step));
     }
     if (!covered()) plan.push_back({screen, Color::Hex(0x000000)});

@@ -14,10 +14,19 @@ namespace {
 /// Parsed anew for each painting, which is rare, so that no document stays in memory.
 class SvgPicture : public Picture {
 public:
-    SvgPicture(std::filesystem::path file, Vec2 size, std::string name)
-        : Picture(size, std::move(name)), file_(std::move(file)) {}
+    SvgPicture(std::filesystem::path file, Vec2 size, float detail, std::string name)
+        : Picture(size, std::move(name)), file_(std::move(file)), detail_(detail) {}
 
     void Paint(cairo_t* context, Vec2 pixels) const override {
+        if (detail_ >= 1) return Render(context, pixels);
+        const Vec2 fewer = glm::clamp(glm::ceil(pixels * detail_), 1.f, 4096.f);
+        Raster coarse(int(fewer.x), int(fewer.y));
+        Render(coarse.Open().get(), fewer);
+        coarse.Paint(context, Rect::Between({0, 0}, fewer), Rect::Between({0, 0}, pixels));
+    }
+
+private:
+    void Render(cairo_t* context, Vec2 pixels) const {
         GError* error = nullptr;
         if (RsvgHandle* document = rsvg_handle_new_from_file(file_.c_str(), &error)) {
             const RsvgRectangle viewport{0, 0, Size.x, Size.y};
@@ -30,8 +39,8 @@ public:
         g_error_free(error);
     }
 
-private:
     std::filesystem::path file_;
+    float detail_;
 };
 
 class BitmapPicture : public Picture {
@@ -121,27 +130,33 @@ std::vector<float> Numbers(std::string_view tag, std::string_view attribute) {
     return numbers;
 }
 
-/// What the root element declares; zero when there is none.
-Vec2 SvgSize(const std::filesystem::path& file) {
+/// The root element's tag with spaces for all separators; empty when there is none.
+std::string RootTag(const std::filesystem::path& file) {
     std::ifstream stream(file);
     for (std::string tag; std::getline(stream, tag, '>');) {
         if (tag.find("<svg") == tag.npos) continue;
         std::ranges::replace_if(
             tag, [](char c) { return c == '\n' || c == '\t' || c == ','; }, ' ');
-        const auto width = Numbers(tag, "width"), height = Numbers(tag, "height");
-        if (!width.empty() && !height.empty()) return {width[0], height[0]};
-        const auto view = Numbers(tag, "viewBox");
-        return view.size() == 4 ? Vec2(view[2], view[3]) : Vec2(0);
+        return tag;
     }
-    return {0, 0};
+    return {};
+}
+
+Vec2 DeclaredSize(std::string_view tag) {
+    const auto width = Numbers(tag, "width"), height = Numbers(tag, "height");
+    if (!width.empty() && !height.empty()) return {width[0], height[0]};
+    const auto view = Numbers(tag, "viewBox");
+    return view.size() == 4 ? Vec2(view[2], view[3]) : Vec2(0);
 }
 
 }  // namespace
 
 std::shared_ptr<const Picture> Picture::FromSvg(const std::filesystem::path& file, std::string name) {
-    const Vec2 size = SvgSize(file);
+    const std::string tag = RootTag(file);
+    const Vec2 size = DeclaredSize(tag);
     if (size.x <= 0 || size.y <= 0) return nullptr;
-    return std::make_shared<SvgPicture>(file, size, std::move(name));
+    const auto detail = Numbers(tag, "data-detail");
+    return std::make_shared<SvgPicture>(file, size, detail.empty() ? 1 : detail[0], std::move(name));
 }
 
 std::shared_ptr<const Picture> Picture::FromBitmap(Bitmap bitmap) {

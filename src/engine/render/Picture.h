@@ -11,7 +11,8 @@ namespace engine {
 /// What a sprite shows: something that never changes and can be painted at any size.
 class Picture {
 public:
-    /// Reads only the size; null when the file is missing or has none.
+    /// Reads only the size; null when the file is missing or has none. A picture without edges may say
+    /// `data-detail="0.25"` in its root element, to be rasterised at that share of its size and enlarged.
     static std::shared_ptr<const Picture> FromSvg(const std::filesystem::path& file, std::string name);
     static std::shared_ptr<const Picture> FromBitmap(Bitmap bitmap);
     /// A white box that consists of its four corners.

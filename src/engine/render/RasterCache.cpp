@@ -9,6 +9,7 @@ constexpr std::int64_t kMinBudget = 32 << 20;
 constexpr std::int64_t kBudgetInScreens = 5;
 /// Counted for each rendition, for the text layout and the bookkeeping that it keeps alive.
 constexpr std::int64_t kOverhead = 4 << 10;
+constexpr std::chrono::milliseconds kTimeForRasterising{2};
 constexpr float kMaxMagnification = 1.3f;
 /// Pixels a side; above it, only the part that is seen is ever rasterised.
 constexpr int kMaxWholeSide = 4096;
@@ -34,12 +35,13 @@ void RasterCache::BeginFrame(std::int64_t screenPixels, bool exact) {
     screenPixels_ = screenPixels;
     exact_ = exact;
     usedStandIn_ = false;
+    timeSpent_ = {};
 }
 
 std::shared_ptr<Rendition> RasterCache::Get(const Artwork& art, const Request& request) {
     const auto rendition = Find(art, families_[art], request);
-    rendition->LastFrame = frame_;
-    usedStandIn_ |= rendition->Scale != request.Scale;
+    if (rendition) rendition->LastFrame = frame_;
+    usedStandIn_ |= !rendition || rendition->Scale != request.Scale;
     return rendition;
 }
 
@@ -56,8 +58,10 @@ std::shared_ptr<Rendition> RasterCache::Find(const Artwork& art, Family& family,
             leastMisfit = misfit;
         }
     }
-    if (exact_ || HasSettled(family, request.Scale))
-        return Rasterize(art, family, request.Scale, request.Needed);
+    if (exact_) return Rasterize(art, family, request.Scale, request.Needed);
+    const bool settled = HasSettled(family, request.Scale);
+    if (timeSpent_ >= kTimeForRasterising && (standIn || request.CanWait)) return standIn;
+    if (settled) return Rasterize(art, family, request.Scale, request.Needed);
     return standIn ? standIn : Rasterize(art, family, request.RestingScale, request.Needed);
 }
 
@@ -79,6 +83,7 @@ std::shared_ptr<Rendition> RasterCache::Rasterize(const Artwork& art, Family& fa
     }
     if (window.Empty()) window = {0, 0, 1, 1};
 
+    const auto start = std::chrono::steady_clock::now();
     auto rendition = std::make_shared<Rendition>(Rendition{scale, window, {window.Width(), window.Height()}});
     {
         const CairoContext context = rendition->Pixels.Open();
@@ -87,6 +92,7 @@ std::shared_ptr<Rendition> RasterCache::Rasterize(const Artwork& art, Family& fa
     }
     rendition->Opaque = rendition->Pixels.IsOpaque();
     bytes_ += BytesOf(*rendition);
+    timeSpent_ += std::chrono::steady_clock::now() - start;
     return family.Renditions.emplace_back(std::move(rendition));
 }
 

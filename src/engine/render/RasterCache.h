@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,7 @@ struct Rendition {
 
 /// Keeps the renditions that were drawn last, within a memory bound. While an artwork's scale changes from
 /// frame to frame, one of another scale stands in for it; a scale that lasts two frames gets its own.
+/// Once a frame has spent a few milliseconds on rasterising, whatever can wait is left to the next ones.
 class RasterCache {
 public:
     struct Request {
@@ -34,15 +36,18 @@ public:
         Vec2 RestingScale;
         /// What is seen, in the artwork's space.
         Rect Needed;
+        /// It is only just fading in, so nobody misses it for a frame or two.
+        bool CanWait = false;
     };
 
     /// An `exact` frame gets no stand-ins.
     void BeginFrame(std::int64_t screenPixels, bool exact);
+    /// Null only for a request that can wait.
     std::shared_ptr<Rendition> Get(const Artwork& art, const Request& request);
     /// Evicts, but nothing that this frame uses.
     void EndFrame();
 
-    /// Whether this frame got a stand-in.
+    /// Whether this frame got a stand-in, or nothing, for any request.
     bool UsedStandIn() const { return usedStandIn_; }
     std::int64_t Bytes() const { return bytes_; }
 
@@ -61,6 +66,7 @@ private:
     std::uint64_t frame_ = 0;
     std::int64_t screenPixels_ = 0;
     std::int64_t bytes_ = 0;
+    std::chrono::nanoseconds timeSpent_{};
     bool exact_ = false;
     bool usedStandIn_ = false;
 };
