@@ -71,7 +71,7 @@ void Driver::Step(int frames) {
     for (; frames > 0 && running_; --frames) {
         if (KeepsPaceWithWorkers) Desktop().Workers.Wait(frame);
         const std::uint64_t before = engine::Time::Frame();
-        Desktop().Shell.Step(kFrame);
+        RunStep(Desktop().Shell);
         // The date moves on while the game is held.
         if (engine::Time::Frame() == before) {
             engine::Time::SetWallClock(engine::Time::WallClock() +

@@ -44,6 +44,9 @@ public:
     /// game's time-outs as it would on a phone. Turn it off to run into such a time-out at once.
     bool KeepsPaceWithWorkers = true;
 
+    /// Runs one step of `kFrame` seconds. A benchmark replaces it by one that also draws and takes the time.
+    std::function<void(platform::Shell&)> RunStep = [](platform::Shell& shell) { shell.Step(kFrame); };
+
     Driver();
     Driver(const Driver&) = delete;
     ~Driver();
