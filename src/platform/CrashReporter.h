@@ -27,4 +27,10 @@ public:
     virtual void LogException(std::shared_ptr<const NonFatalError> error) = 0;
 };
 
+/// For a fault of the configuration that the game expects and outlives. It does not wait for the service
+/// gate.
+inline void ReportNonFatal(const std::string& message) {
+    Get<CrashReporter>().LogException(std::make_shared<NonFatalError>(message));
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/online/Notifications/NotificationSettings.h"
 #include "game/online/RemoteConfig/RemoteConfigModel.h"
 
 namespace game {
@@ -25,6 +26,10 @@ struct NotificationRC_Set {
     /// Separated by commas.
     std::string nots = "Notification_1,Notification_2,Notification_3";
 
+    std::vector<std::string> Attached_Notification_IDs() const;
+    /// The keys in a random order.
+    std::vector<std::string> GenerateNotsCopy() const;
+
     void Fields(Archive& ar) { RECORD_FIELDS(ar, id, nots); }
 };
 
@@ -37,6 +42,11 @@ public:
     std::optional<std::vector<NotificationRC_Set>> sets;
 
     std::string_view key() const override { return RC_KEY; }
+
+    void SetDefaultSets();
+    /// One batch, sorted by the templates' ids. A set gives each of its keys once before any comes again. An
+    /// entry without a template is left out, and a set stays stuck at such a key.
+    std::vector<NotificationParameters> ResolveNotifications(const NotificacionIDDictionary& notDic) const;
 
     void Fields(Archive& ar) { RECORD_FIELDS(ar, schedule, sets); }
 };

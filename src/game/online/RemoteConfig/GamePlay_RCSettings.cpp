@@ -9,8 +9,8 @@ const std::vector<int>& GamePlay_RCSettings::LevelsToShowRate() const {
     if (_ls) return *_ls;
     _ls.emplace();
     if (!RATE_LEVELS) {
-        platform::Get<platform::CrashReporter>().LogException(std::make_shared<platform::NonFatalError>(
-            "[CONTROLADO] - Clave de RC: RATE_LEVELS noestá bien => the text is missing"));
+        platform::ReportNonFatal(
+            "[CONTROLADO] - Clave de RC: RATE_LEVELS noestá bien => the text is missing");
         return *_ls;
     }
     for (const std::string& piece : Strings::Split(*RATE_LEVELS, ',')) {
