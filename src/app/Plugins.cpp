@@ -12,6 +12,7 @@
 #include "game/foundation/Packeter/ZorvanController.h"
 #include "game/foundation/ScriptableBBDD/ScriptableBBDD_Initializer.h"
 #include "game/foundation/TimeSystem/TimeSystemInitialize.h"
+#include "game/online/Analytics/AnalyticsInitialize.h"
 #include "game/online/Notifications/NotificationInitializer.h"
 #include "game/online/Rate/RateInitializer.h"
 #include "game/online/RemoteConfig/RemoteConfigInitializer.h"
@@ -53,6 +54,7 @@ void AttachPlugins() {
     ZorvanController::AttachToInitialization<BackgroundCanvasInitializer>();
     ZorvanController::AttachToInitialization<SoundSystemInitializer>();
     ZorvanController::AttachToInitialization<PopUpInitializer>();
+    ZorvanController::AttachToInitialization<AnalyticsInitialize>();
     ZorvanController::AttachToInitialization<ShareInitializer>();
     ZorvanController::AttachToInitialization<NotificationInitializer>();
     ZorvanController::AttachToInitialization<RateInitializer>();

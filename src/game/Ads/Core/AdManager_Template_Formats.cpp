@@ -5,6 +5,7 @@
 #include "game/Ads/Modules/Ad_Video_Interstitial.h"
 #include "game/Ads/Modules/Ad_Video_Rewarded.h"
 #include "game/Ads/Modules/Ad_Video_RewardedInterstitial.h"
+#include "game/online/Analytics/Analytics_Template.h"
 #include "game/progression/GameFlow/GameFlow_Template.h"
 #include "game/progression/GameFlow/LoadingScreenManager.h"
 
@@ -55,6 +56,7 @@ void RegisterDefaultBannerCallbacks(Ad_Banner& ad) {
     Forward(ad.OnBannerOpening, Manager::OnBannerOpening);
     Forward(ad.OnBannerPaidEvent, Manager::OnBannerPaidEvent);
     Forward(ad.OnBannerClosed, Manager::OnBannerClosed);
+    Analytics_Template::RegisterMediationAd_Banner(ad);
 }
 
 void RegisterDefaultInterstitialCallbacks(Ad_Video_Interstitial& ad) {
@@ -65,6 +67,7 @@ void RegisterDefaultInterstitialCallbacks(Ad_Video_Interstitial& ad) {
     Forward(ad.OnInterstitialAdDidRecordImpression, Manager::OnInterstitialAdDidRecordImpression);
     Forward(ad.OnInterstitialPaidEvent, Manager::OnInterstitialPaidEvent);
     Forward(ad.OnInterstitialClosed, Manager::OnInterstitialClosed, ReleaseAndResetTimers);
+    Analytics_Template::RegisterMediationAd_Interstitial(ad);
 }
 
 void RegisterDefaultRewardedCallbacks(Ad_Video_Rewarded& ad) {
@@ -78,6 +81,7 @@ void RegisterDefaultRewardedCallbacks(Ad_Video_Rewarded& ad) {
     Forward(ad.OnRewardedPaidEvent, Manager::OnRewardedPaidEvent);
     Forward(ad.OnRewardedUserEarnedReward, Manager::OnRewardedUserEarnedReward, Manager::FireTimersReset);
     Forward(ad.OnRewardedClosed, Manager::OnRewardedClosed, ReleaseLoadingScreen);
+    Analytics_Template::RegisterMediationAd_Rewarded(ad);
 }
 
 void RegisterDefaultRewardedInterstitialCallbacks(Ad_Video_RewardedInterstitial& ad) {
@@ -94,6 +98,7 @@ void RegisterDefaultRewardedInterstitialCallbacks(Ad_Video_RewardedInterstitial&
     Forward(ad.OnRewardedInterstitialUserEarnedReward, Manager::OnRewardedInterstitialUserEarnedReward,
             Manager::FireTimersReset);
     Forward(ad.OnRewardedInterstitialClosed, Manager::OnRewardedInterstitialClosed, ReleaseLoadingScreen);
+    Analytics_Template::RegisterMediationAd_RewardedInterstitial(ad);
 }
 
 void RegisterDefaultAppOpenCallbacks(Ad_Video_AppOpen& ad) {
@@ -104,6 +109,7 @@ void RegisterDefaultAppOpenCallbacks(Ad_Video_AppOpen& ad) {
     Forward(ad.OnAppOpenRecordImpression, Manager::OnAppOpenRecordImpression);
     Forward(ad.OnAppOpenPaidEvent, Manager::OnAppOpenPaidEvent);
     Forward(ad.OnAppOpenClosed, Manager::OnAppOpenClosed, ReleaseAndResetTimers);
+    Analytics_Template::RegisterMediationAd_AppOpen(ad);
 }
 
 }  // namespace

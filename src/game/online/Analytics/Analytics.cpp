@@ -1,5 +1,6 @@
 #include "game/online/Analytics/Analytics.h"
 
+#include "game/Ads/Core/AdEvents.h"
 #include "game/Ads/Modules/RewardPanelEvents.h"
 #include "game/foundation/core/Trace.h"
 #include "game/online/Notifications/NotificationEvents.h"
@@ -41,6 +42,10 @@ void Analytics::HearSlotEvents() {
     Hear<GEvent_Game_Restart>([this](const auto& play) { LaunchForPlay(Settings->Restart, play); });
     Hear<GEvent_RewardedFinished>([this](const auto& reward) {
         if (reward.Origin == "AdPanel") LaunchForPlay(Settings->AdPanel_Reward, reward);
+    });
+    Hear<GEvent_Ads_AdOnIntCheck>([this](const auto& check) {
+        LaunchEvent(Settings->Interstitial_Check, {}, check.Key);
+        LogCounter("Interstitial", "INTERSTITIALS");
     });
     Hear<GEVent_Not_NotificationClicked>(
         [this](const auto& click) { LaunchEvent(Settings->Notification, {}, click.data.notificationsType); });

@@ -16,6 +16,7 @@ public:
 
 protected:
     void PlayerGoesIntoSession_Listener(const GEvent_GF_PlayerGoesIntoNewSession& info) override;
+    void RewardedCompleted() override { LogCounter("Rewarded", "REWARDS"); }
 
 private:
     void HearSlotEvents();

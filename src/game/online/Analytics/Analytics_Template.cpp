@@ -27,6 +27,7 @@ void Analytics_Template::Initialize(std::shared_ptr<AnalyticsSettings> mySetting
 
 void Analytics_Template::OnDisable() {
     listening_.reset();
+    UnRegisterFromAds();
 }
 
 std::string Analytics_Template::lang() {

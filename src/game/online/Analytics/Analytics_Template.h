@@ -1,11 +1,16 @@
 #pragma once
 
+#include "game/Ads/Core/AdHandlers.h"
 #include "game/foundation/core/Profile_Template.h"
 #include "game/foundation/core/Singleton.h"
 #include "game/online/Analytics/AnalyticsSettings.h"
 #include "platform/AnalyticsClient.h"
 
 namespace game {
+
+namespace ZorvanAds {
+class Ad_Video;
+}
 
 struct EventDetails;
 struct GEvent_GF_PlayerGoesIntoNewSession;
@@ -49,12 +54,24 @@ public:
     virtual void SetScene_ID(const std::string& SceneName, int level_id, const std::string& ClassName);
     static void SetCurrentScene(const std::string& screenName, const std::string& className);
 
+    /// The revenue of one showing of an ad.
+    static void AdImpresion(const ZorvanAds::Ad_Video& ad, const platform::AdValue& args);
+    /// A wrapper may be registered before the component exists; its events are dropped until then.
+    static void RegisterMediationAd_Interstitial(ZorvanAds::Ad_Video_Interstitial& med);
+    static void RegisterMediationAd_Rewarded(ZorvanAds::Ad_Video_Rewarded& med);
+    static void RegisterMediationAd_RewardedInterstitial(ZorvanAds::Ad_Video_RewardedInterstitial& med);
+    static void RegisterMediationAd_Banner(ZorvanAds::Ad_Banner& med);
+    static void RegisterMediationAd_AppOpen(ZorvanAds::Ad_Video_AppOpen& med);
+    static void UnRegisterFromAds();
+
 protected:
     void OnDisable() override;
 
     virtual void New_User_Listener();
     virtual void SceneChanged_Listener(const GEvent_GF_SceneChange& info);
     virtual void PlayerGoesIntoSession_Listener(const GEvent_GF_PlayerGoesIntoNewSession&) {}
+    /// A rewarded ad, but not a rewarded interstitial, has granted its reward and been counted.
+    virtual void RewardedCompleted() {}
 
     /// Hands the events of a class to a callable until the component is disabled.
     template <class Event, class Listener>
@@ -63,6 +80,7 @@ protected:
     }
 
 private:
+    static void CountAd(SingleAnalyticConfig_x AnalyticsSettings::*slot);
     void Launch(SingleAnalyticConfig& config, EventDetails details);
     static void Send(SingleAnalyticConfig& config, const EventDetails& details);
 

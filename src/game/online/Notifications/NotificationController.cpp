@@ -1,5 +1,6 @@
 #include "game/online/Notifications/NotificationController.h"
 
+#include "engine/scene/Scenes.h"
 #include "game/foundation/core/Profile.h"
 #include "game/online/RemoteConfig/RemoteConfigManager.h"
 #include "platform/CrashReporter.h"
