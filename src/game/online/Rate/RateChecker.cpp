@@ -1,5 +1,6 @@
 #include "game/online/Rate/RateChecker.h"
 
+#include "game/Ads/Core/AdManager.h"
 #include "game/foundation/core/Trace.h"
 #include "game/online/Rate/RateEvents.h"
 #include "game/online/Rate/RateManager_Template.h"
@@ -67,6 +68,7 @@ void RateChecker::_CheckRatePopup(const GCCheckParameters& pa) {
         pa.Report(true);
     });
     if (!shown) return pa.Report(false);
+    AdManager::Banner_Hide();
     currentSession()->RatePopUpOnThisLevel = true;
     RateLevelWasShown().push_back(nextLevel);
 }
