@@ -26,7 +26,10 @@ constexpr float kDesktopDpi = 96;
 /// Leaves room for the title bar.
 constexpr float kMostOfDisplay = 0.92f;
 constexpr int kIconPixels = 128;
-constexpr int kMillisecondsBetweenBackgroundSteps = 250;
+constexpr int kMillisecondsBetweenBackgroundSteps = 500;
+/// While nothing moves and the player does nothing, frames come more slowly. Any event ends that at once.
+constexpr std::chrono::milliseconds kStillnessBeforeResting{750};
+constexpr int kMillisecondsOfRest = 50;
 
 std::atomic<bool> signalled = false;
 
@@ -157,7 +160,7 @@ void Window::Run() {
     auto lastStep = SteadyClock::now();
     auto due = lastStep;
     while (!signalled && !engine::App::QuitRequested()) {
-        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        for (SDL_Event event; SDL_PollEvent(&event); lastStir_ = SteadyClock::now()) Handle(event);
         Measure();
         const auto now = SteadyClock::now();
         shell_.Step(std::chrono::duration<float>(now - lastStep).count(), [this] { Paint(); });
@@ -165,7 +168,11 @@ void Window::Run() {
 
         due = std::max(due + FramePeriod(), SteadyClock::now());
         std::this_thread::sleep_until(due);
-        if (!shell_.Focused()) SDL_WaitEventTimeout(nullptr, kMillisecondsBetweenBackgroundSteps);
+        if (!shell_.Focused()) {
+            SDL_WaitEventTimeout(nullptr, kMillisecondsBetweenBackgroundSteps);
+        } else if (now - lastStir_ > kStillnessBeforeResting) {
+            SDL_WaitEventTimeout(nullptr, kMillisecondsOfRest);
+        }
     }
 }
 
@@ -209,7 +216,10 @@ void Window::Measure() {
 
 void Window::Paint() {
     const auto overlays = [this](engine::DrawList& list) { shell_.Overlays.Draw(list); };
-    if (renderer_->DrawScenes(std::exchange(mustRepaint_, false), overlays)) SDL_RenderPresent(target_.get());
+    const bool drew = renderer_->DrawScenes(std::exchange(mustRepaint_, false), overlays);
+    if (drew) SDL_RenderPresent(target_.get());
+    // A single changed frame, such as a tick of the timer, is not yet motion.
+    if (std::exchange(drewLastFrame_, drew) && drew) lastStir_ = SteadyClock::now();
 }
 
 }  // namespace platform

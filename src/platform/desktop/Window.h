@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -50,6 +51,8 @@ private:
     float pixelsPerPoint_ = 1;
     /// How much the desktop wants things enlarged where its coordinates do not do that already.
     float magnification_ = 1;
+    std::chrono::steady_clock::time_point lastStir_ = std::chrono::steady_clock::now();
+    bool drewLastFrame_ = false;
     bool mustRepaint_ = true;
 };
 
