@@ -1,5 +1,7 @@
 #include "app/Plugins.h"
 
+#include "game/Ads/Core/AdInitializers.h"
+#include "game/Ads/Modules/AdModules.h"
 #include "game/Klondike/KlondikeInitializer.h"
 #include "game/economy/CurrencySystem/CurrencyInitializer.h"
 #include "game/economy/CurrencySystem/ParticleSystemInitializer.h"
@@ -57,11 +59,14 @@ void AttachPlugins() {
     ZorvanController::AttachToInitialization<AnalyticsInitialize>();
     ZorvanController::AttachToInitialization<ShareInitializer>();
     ZorvanController::AttachToInitialization<NotificationInitializer>();
+    ZorvanController::AttachToInitialization<GDPRInitializer>();
     ZorvanController::AttachToInitialization<RateInitializer>();
     ZorvanController::AttachToInitialization<IAPInitialize>();
+    ZorvanController::AttachToInitialization<AdInitializer>();
     ZorvanController::AttachToInitialization<GameFlowInitializer_StartGame>();
     ZorvanController::AttachToInitialization<RouletteInitializer>();
     ZorvanController::AttachToInitialization<BasicSceneesInitializer>();
+    ZorvanAds::Modules::AttachToInitialization();
     TButton_Extended::AttachToInitialization();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Driver.h"
+#include "game/Ads/Core/ZorvanGDPRManager.h"
 #include "game/progression/GameFlow/LoadingScreenManager_Template.h"
 #include "game/table/CardTableEvents.h"
 
@@ -15,9 +16,26 @@ inline void ArriveAt(app::Driver& game, const std::string& scene) {
                    app::Driver::kPatience, "the end of the loading screen");
 }
 
-/// Starts the game, with no level under way, and waits for the menu.
+/// Waits for the consent question, and presses "YesButton" or "NoButton".
+inline void AnswerConsent(app::Driver& game, const std::string& button) {
+    game.WaitFor(button);
+    game.Wait(0.4f);
+    game.Tap(button);
+    game.WaitUntilGone(button);
+}
+
+/// Starts the game, with no level under way, and waits for the menu. A player who is asked for their
+/// consent gives it.
 inline void StartAtMenu(app::Driver& game) {
+    using Consent = game::ZorvanGDPRManager;
     game.Boot();
+    game.WaitUntil(
+        [] {
+            return Consent::GPDR_Popup_Opened ||
+                   Consent::GDPR_Profile() != game::ZorvanGDPR::GDPRAnswerEnum::NoAnswer;
+        },
+        app::Driver::kPatience, "the consent check");
+    if (Consent::GPDR_Popup_Opened) AnswerConsent(game, "YesButton");
     ArriveAt(game, "Menu");
 }
 

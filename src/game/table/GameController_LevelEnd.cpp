@@ -107,7 +107,9 @@ void GameController::RestartLevel(bool noMoreMoves) {
 void GameController::RestartClose_Listener(RestartPoUpResponseEnum answer) {
     if (answer == RestartPoUpResponseEnum::Continue) return AdManager::Banner_Show(false);
     KeepConfiguration = true;
-    answer == RestartPoUpResponseEnum::Restart ? FadeOutAndRestart() : ShowStartPopUpMidGame();
+    if (answer == RestartPoUpResponseEnum::Restart) return FadeOutAndRestart();
+    ShowStartPopUpMidGame();
+    _bannerOnStartPopUpMidGame = true;  // The restart pop-up had hidden it.
 }
 
 void GameController::ShowStartPopUpMidGame() {

@@ -15,6 +15,8 @@
 #include "platform/desktop/DesktopShareSheet.h"
 #include "platform/desktop/DesktopSocial.h"
 #include "platform/desktop/DeviceOptions.h"
+#include "platform/desktop/HouseAds.h"
+#include "platform/desktop/HouseBidder.h"
 #include "platform/desktop/SandboxStore.h"
 #include "platform/desktop/Shell.h"
 #include "platform/desktop/WorkerPool.h"
@@ -57,6 +59,8 @@ public:
     DesktopShareSheet& ShareSheet =
         Install<platform::ShareSheet, DesktopShareSheet>(Shell.Overlays, Options.HasDisplay);
     SandboxStore& Store = Install<platform::Store, SandboxStore>(Device, Shell.Overlays);
+    HouseAds& Ads = Install<AdService, HouseAds>(Device, Shell.Overlays);
+    HouseBidder& Bidder = Install<BiddingPartner, HouseBidder>();
     DesktopCrashLog& CrashLog =
         Install<CrashReporter, DesktopCrashLog>(Device.DataFolder(), Workers, Options.HasDisplay);
     DesktopRemoteConfig& RemoteConfig =

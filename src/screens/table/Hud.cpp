@@ -1,5 +1,6 @@
 #include "screens/table/Hud.h"
 
+#include "game/Ads/Modules/BannerSpace_Changer.h"
 #include "game/table/GameController.h"
 #include "game/table/hud/HintLabelController.h"
 #include "game/table/hud/InGameUIController.h"
@@ -145,6 +146,16 @@ void AddHintLabel(Object& body) {
     label.Badge = badge;
 }
 
+void AddBannerSpace(Object& screen, Object& canvas) {
+    Object& space = screen.AddChild("BannerSpace");
+    auto& changer = screen.Add<BannerSpace_Changer>();
+    changer.deactivateWhenNoAds = changer.resizeWithBanner = true;
+    changer.BannersGO.emplace_back(space);
+    changer.BannersLE.emplace_back(space.Add<LayoutElement>());
+    changer.CanvasRT = canvas;
+    changer.ExtraHeight = 0;  // The bar keeps a margin of its own.
+}
+
 }  // namespace
 
 void AddHud(Object& canvas, GameController& game) {
@@ -154,8 +165,7 @@ void AddHud(Object& canvas, GameController& game) {
     AddPortrait(body, game, hud);
     AddLandscape(body, game, hud);
     AddHintLabel(body);
-    Object& space = screen.AddChild("BannerSpace");
-    OnShape(space, [&space](bool landscape) { Sized(space, {}, landscape ? 56 : 80); });
+    AddBannerSpace(screen, canvas);
 }
 
 }  // namespace screens

@@ -4,7 +4,7 @@ namespace game {
 
 class EuUserCheck {
 public:
-    /// Asks the Android side anew at every call. Throws `platform::BridgeError` when that fails.
+    /// Asks the Android side anew at every call. When that fails, the player counts as in the EU.
     static bool isEuUser();
 };
 
