@@ -1,17 +1,12 @@
 #include "game/Klondike/HintGenerators.h"
 
 #include <algorithm>
-#include <span>
 
+#include "game/Klondike/ColumnUnTurnedParity.h"
 #include "game/Klondike/Klondike_Tableau.h"
 
 namespace game {
 namespace {
-
-/// From the lowest face-up card to the top.
-std::span<const CardPtr> FaceUpRun(const PokerDeck& column) {
-    return {std::ranges::find_if(column.Cards, &Card::Shown), column.Cards.end()};
-}
 
 /// Which columns a kind of hint may point at.
 bool AnyColumn(const PokerDeck&) {
@@ -21,7 +16,7 @@ bool HoldsCards(const PokerDeck& column) {
     return !column.Empty();
 }
 bool EmptyOrFaceUp(const PokerDeck& column) {
-    return column.Empty() || !FaceUpRun(column).empty();
+    return column.Empty() || std::ranges::any_of(column.Cards, &Card::Shown);
 }
 
 class Generator {
@@ -43,8 +38,7 @@ public:
     }
 
     void MidColumn() {
-        for (const PokerDeck& column : tableau_.ColumnsDeck) {
-            const auto run = FaceUpRun(column);
+        for (const CardList& run : tableau_.GetUnturnedColumns()) {
             for (std::size_t index = 1; index + 1 < run.size(); ++index)
                 ToColumns(run[index].get(), EmptyOrFaceUp);
         }
@@ -55,10 +49,9 @@ public:
     void OutToFinal() { ToFirstFoundation(tableau_.OutDeck.Top()); }
 
     void ColumnToColumn() {
-        for (const PokerDeck& column : tableau_.ColumnsDeck) {
-            const auto run = FaceUpRun(column);
-            if (run.empty()) continue;
-            const PokerCard& base = *run.front();
+        for (const ColumnUnTurnedParity& run : tableau_.GetUnturnParities()) {
+            if (run.Type == ColumnUnTurnedType::Null) continue;
+            const PokerCard& base = run.FirstCard;
             const bool settledKing = base.Number == PokerCard_Number_Enum::K && base.Position.Card_Index == 0;
             if (!settledKing) ToColumns(&base, EmptyOrFaceUp);
         }

@@ -47,10 +47,11 @@ public:
     static std::vector<std::string> GetAllReversoKeys() { return Decks()->GetAllReversoKeys(); }
     static std::vector<Sprite> GetAllReversos() { return Decks()->GetAllReversos(); }
 
-    static Sprite GetEmptySprite_Main() { return GetReverso(EMPTY_SPRITE_NAME_MAIN); }
-    static Sprite GetEmptySprite_Out() { return GetReverso(EMPTY_SPRITE_NAME_OUTDECK); }
-    static Sprite GetEmptySprite_Columns() { return GetReverso(EMPTY_SPRITE_NAME_COLUMNS); }
-    static Sprite GetEmptySprite_Finals() { return GetReverso(EMPTY_SPRITE_NAME_FINALS); }
+    static Sprite GetReversoSprite(const std::string& key) { return GetReverso(key); }
+    static Sprite GetEmptySprite_Main() { return GetReversoSprite(EMPTY_SPRITE_NAME_MAIN); }
+    static Sprite GetEmptySprite_Out() { return GetReversoSprite(EMPTY_SPRITE_NAME_OUTDECK); }
+    static Sprite GetEmptySprite_Columns() { return GetReversoSprite(EMPTY_SPRITE_NAME_COLUMNS); }
+    static Sprite GetEmptySprite_Finals() { return GetReversoSprite(EMPTY_SPRITE_NAME_FINALS); }
     /// Indexed by `PokerPosition_Deck_Enum`.
     static std::array<Sprite, 4> GetAllEmptySprite();
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "game/Klondike/ColumnUnTurnedParity.h"
 #include "game/Klondike/Klondike.h"
 #include "game/Klondike/deals/ShuffleAlgorithm.h"
 
@@ -13,6 +14,17 @@ namespace {
 bool Matches(const PokerCard& card, std::optional<PokerCard_Number_Enum> number,
              std::optional<PokerCard_Suit_Enum> suit) {
     return card.Number == number.value_or(card.Number) && card.Suit == suit.value_or(card.Suit);
+}
+
+ColumnUnTurnedParity EndsOfRun(const PokerDeck& column) {
+    ColumnUnTurnedParity run;
+    const auto first = std::ranges::find_if(column.Cards, &Card::Shown);
+    if (first == column.Cards.end()) return run;
+    const bool twoEnds = first->get() != column.Top() && column.Top()->Shown;
+    run.Type = twoEnds ? ColumnUnTurnedType::Both : ColumnUnTurnedType::OnlyFirst;
+    run.FirstCard = **first;
+    if (twoEnds) run.LastCard = *column.Top();
+    return run;
 }
 
 }  // namespace
@@ -73,12 +85,22 @@ void Klondike_Tableau::ForEachPile(const std::function<void(PokerDeck&, PokerCar
         visit(FinalDecks[index], PokerCardPosition::Foundation(index, 0));
 }
 
-void Klondike_Tableau::FixPositionsInDeck(PokerCardPosition pile) {
-    pile.Card_Index = 0;
-    for (const CardPtr& card : PileAt(pile)->Cards) {
-        card->Position = pile;
-        ++pile.Card_Index;
+void Klondike_Tableau::FixPositionsInDeck(PokerCardPosition pile, bool checkTurn) {
+    const int count = GetAmountOfCardOnDeck(pile);
+    const PokerDeck* deck = PileAt(pile);
+    for (pile.Card_Index = 0; pile.Card_Index < count; ++pile.Card_Index)
+        deck->Cards[pile.Card_Index]->Position = pile;
+    if (!checkTurn) return;
+    for (pile.Card_Index = 0; pile.Card_Index < count; ++pile.Card_Index) {
+        const bool hidden = pile.InStock() || (pile.InColumn() && pile.Card_Index < count - 1);
+        SetFace(pile, !hidden, /*AutoEvent=*/true);
     }
+}
+
+void Klondike_Tableau::FixPositionInMultiDeck(PokerPosition_Deck_Enum DeckPos, bool checkTurn) {
+    ForEachPile([&](PokerDeck&, PokerCardPosition bottom) {
+        if (bottom.PokerPosition_Deck == DeckPos) FixPositionsInDeck(bottom, checkTurn);
+    });
 }
 
 CardPtr Klondike_Tableau::GetCardAt(PokerCardPosition pos) const {
@@ -133,6 +155,19 @@ std::vector<bool> Klondike_Tableau::GetArrayOfShownBoolsFromColumn(int columnInd
     return shown;
 }
 
+std::array<CardList, kColumnCount> Klondike_Tableau::GetUnturnedColumns() const {
+    std::array<CardList, kColumnCount> faceUp;
+    for (int index = 0; index < kColumnCount; ++index)
+        std::ranges::copy_if(ColumnsDeck[index].Cards, std::back_inserter(faceUp[index]), &Card::Shown);
+    return faceUp;
+}
+
+std::array<ColumnUnTurnedParity, kColumnCount> Klondike_Tableau::GetUnturnParities() const {
+    std::array<ColumnUnTurnedParity, kColumnCount> runs;
+    std::ranges::transform(ColumnsDeck, runs.begin(), EndsOfRun);
+    return runs;
+}
+
 CardPtr Klondike_Tableau::LookForCard(std::optional<PokerCard_Number_Enum> number,
                                       std::optional<PokerCard_Suit_Enum> suit) const {
     for (const CardPtr& card : AllCardsDeck.Cards) {
@@ -167,14 +202,28 @@ bool Klondike_Tableau::checkLegalMove(const CardPtr& cardToMove, PokerCardPositi
 bool Klondike_Tableau::checkLegalMove(PokerCard_Number_Enum number, PokerCard_Suit_Enum suit,
                                       PokerCardPosition origin, PokerCardPosition newPos) const {
     const PokerDeck* target = PileAt(newPos);
-    if (!target || newPos.Card_Index != target->Count()) return false;
+    return target && newPos.Card_Index == target->Count() &&
+           FitsOn({number, suit}, origin, newPos, target->Top());
+}
 
-    const PokerCard card(number, suit);
-    if (newPos.InColumn()) return card.FitsInColumnOn(target->Top());
+bool Klondike_Tableau::checkLegalMove(PokerCard_Number_Enum number, PokerCard_Suit_Enum suit,
+                                      PokerCardPosition origin, PokerCardPosition newPos,
+                                      std::optional<bool> isLastCard, PokerCard_Number_Enum lastCard_number,
+                                      PokerCard_Suit_Enum lastCard_suit) const {
+    if (!isLastCard) return checkLegalMove(number, suit, origin, newPos);
+    const PokerDeck* target = PileAt(newPos);
+    const PokerCard below(lastCard_number, lastCard_suit);
+    return target && newPos.Card_Index >= target->Count() &&
+           FitsOn({number, suit}, origin, newPos, *isLastCard ? &below : nullptr);
+}
+
+bool Klondike_Tableau::FitsOn(const PokerCard& card, PokerCardPosition origin, PokerCardPosition newPos,
+                              const PokerCard* below) const {
+    if (newPos.InColumn()) return card.FitsInColumnOn(below);
     if (!newPos.InFoundation()) return false;
     const bool covered =
         (origin.InWaste() || origin.InColumn()) && origin.Card_Index != GetAmountOfCardOnDeck(origin) - 1;
-    return !covered && card.FitsInFoundationOn(target->Top());
+    return !covered && card.FitsInFoundationOn(below);
 }
 
 }  // namespace game

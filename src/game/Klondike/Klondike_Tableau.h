@@ -13,6 +13,7 @@ class Sprite;
 namespace game {
 
 class ShuffleAlgorithm;
+struct ColumnUnTurnedParity;
 struct PokerConfig;
 struct PokerDeckStore;
 
@@ -67,6 +68,9 @@ public:
     int GetAmountOfCardOnDeck(PokerPosition_Deck_Enum deckType, int deckIndex) const;
     int GetAmountOfCardOnDeck(PokerCardPosition pos) const;
     std::vector<bool> GetArrayOfShownBoolsFromColumn(int columnIndex) const;
+    /// The face-up cards of each column, bottom first.
+    std::array<CardList, kColumnCount> GetUnturnedColumns() const;
+    std::array<ColumnUnTurnedParity, kColumnCount> GetUnturnParities() const;
     /// An absent argument matches any card.
     CardPtr LookForCard(std::optional<PokerCard_Number_Enum> number,
                         std::optional<PokerCard_Suit_Enum> suit) const;
@@ -83,6 +87,11 @@ public:
     bool checkLegalMove(const CardPtr& cardToMove, PokerCardPosition newPos) const;
     bool checkLegalMove(PokerCard_Number_Enum number, PokerCard_Suit_Enum suit, PokerCardPosition origin,
                         PokerCardPosition newPos) const;
+    /// The same for a supposed card under the slot: the one named when `isLastCard`, none when that is false,
+    /// and the real one when it is absent. A supposed slot may lie higher than the pile's next one.
+    bool checkLegalMove(PokerCard_Number_Enum number, PokerCard_Suit_Enum suit, PokerCardPosition origin,
+                        PokerCardPosition newPos, std::optional<bool> isLastCard,
+                        PokerCard_Number_Enum lastCard_number, PokerCard_Suit_Enum lastCard_suit) const;
     /// Moves the card with those above it in its column, and counts the move. `Force` skips the rules and
     /// takes the card alone; `DoChecks` runs the end checks afterwards.
     bool MoveCardTo(CardPtr cardToMove, PokerCardPosition newPos, bool Force, bool DoChecks);
@@ -92,6 +101,14 @@ public:
     bool checkIfTurnIsLegal(PokerCardPosition pos) const;
     /// Turns a card face up. An `automatic` turn is part of the move under way and is not counted.
     bool TurnACard(PokerCardPosition pos, bool automatic, bool Force);
+
+    // Renumbering. `checkTurn` also sets each card, with an automatic turn event, to the face that its place
+    // calls for: down in the stock and below a column's top, up everywhere else.
+
+    /// Makes the positions of the cards in the pile of `pile` true again.
+    void FixPositionsInDeck(PokerCardPosition pile, bool checkTurn = false);
+    /// The same for every pile of one kind, from the left.
+    void FixPositionInMultiDeck(PokerPosition_Deck_Enum DeckPos, bool checkTurn = false);
 
     // Undoing.
 
@@ -144,6 +161,8 @@ private:
     /// Null when there is no such pile.
     const PokerDeck* PileAt(PokerCardPosition pos) const;
     PokerDeck* PileAt(PokerCardPosition pos);
+    bool FitsOn(const PokerCard& card, PokerCardPosition origin, PokerCardPosition newPos,
+                const PokerCard* below) const;
     bool CanLay(const CardPtr& card, PokerCardPosition target) const;
     void MoveCard(const CardPtr& cardToMove, PokerCardPosition newPos, bool avoidMultiMove, bool UnDo);
     void Draw_Cicle();
@@ -158,8 +177,6 @@ private:
 
     /// Calls `visit(pile, its bottom position)` for the stock, the waste, the columns and the foundations.
     void ForEachPile(const std::function<void(PokerDeck&, PokerCardPosition)>& visit);
-    /// Makes the positions of the cards in the pile of `pile` true again.
-    void FixPositionsInDeck(PokerCardPosition pile);
 
     mutable std::shared_ptr<const game::PokerConfig> config_;
     std::optional<HintSet> hints_;

@@ -123,10 +123,9 @@ void Klondike_Tableau::Draw_Cicle_UnDo(int cardsDrawn) {
 }
 
 void Klondike_Tableau::SettleStockAndWaste() {
-    FixPositionsInDeck(PokerCardPosition::Stock(0));
-    FixPositionsInDeck(PokerCardPosition::Waste(0));
-    for (int index = 0; index < MainDeck.Count(); ++index) UnTurnCard(PokerCardPosition::Stock(index), true);
-    for (int index = 0; index < OutDeck.Count(); ++index) TurnCard(PokerCardPosition::Waste(index), true);
+    FixPositionsInDeck(PokerCardPosition::Waste(0));  // Listeners to the stock's turns may look at the waste.
+    FixPositionsInDeck(PokerCardPosition::Stock(0), /*checkTurn=*/true);
+    FixPositionsInDeck(PokerCardPosition::Waste(0), /*checkTurn=*/true);
     ResetHints();
 }
 

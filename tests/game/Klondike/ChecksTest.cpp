@@ -1,3 +1,4 @@
+#include "game/Klondike/ColumnUnTurnedParity.h"
 #include "game/Klondike/HintGenerators.h"
 #include "game/Klondike/PokerConfig.h"
 #include "support/Positions.h"
@@ -112,6 +113,19 @@ TEST(Hints, CycleUntilThePositionChanges) {
     table.CicleCardsInMainDeck();
     EXPECT_EQ(ask(), std::pair(1, 3));
     EXPECT_EQ(HintSet(std::vector<Hint>{}).GetNextHint().Type, HintType::NullType);
+}
+
+TEST(Hints, SeeEachColumnsRunByItsEnds) {
+    using enum ColumnUnTurnedType;
+    const auto table = Position({.Columns = "4d 5H 4S 3D | 2c QS | 7c"});
+    const auto runs = table.GetUnturnParities();
+    EXPECT_THAT((std::vector{runs[0].Type, runs[1].Type, runs[2].Type}), ElementsAre(Both, OnlyFirst, Null));
+    EXPECT_EQ(runs[0].LastCard.Position, PokerCardPosition::Column(0, 3));
+    EXPECT_EQ(runs[1].FirstCard.ToString(), "Q(12) Spades");
+    EXPECT_EQ(runs[1].LastCard.ToString(), "Ace(1) Clubs");
+    EXPECT_TRUE(runs[2]._Equals(runs[3]));
+    EXPECT_FALSE(runs[0]._Equals(runs[1]));
+    EXPECT_EQ(Written(table.GetUnturnedColumns()[0]), "5H 4S 3D");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/Klondike/deals/OrderedDeals.h"
 #include "game/Klondike/deals/RandomDeals.h"
 #include "support/Positions.h"
+#include "support/Reports.h"
 
 namespace game {
 namespace {
@@ -122,6 +123,21 @@ TEST(Deals, OrderedStocksShowTheLowestOfEachTriple) {
     both.MainDeckImpurities = 3;
     EXPECT_EQ(Count(both, SortedTriplesAtLeast<5>), kRounds);
     EXPECT_LT(Count(both, SortedTriplesAtLeast<6>), kRounds);
+}
+
+TEST(Deals, OneThatLosesCardsIsReportedAndStillLaidOut) {
+    struct Stockless : ShuffleAlgorithm {
+        Klondike_ShuffleResult DoShuffle(CardList cards) const override {
+            Klondike_ShuffleResult result;
+            result.FillColumnsFrom(cards);
+            return result;
+        }
+    } deal;
+    deal.Name = "Stockless";
+    const test::Reports reports;
+    DealWith(Shuffle_NormalShuffle());
+    EXPECT_EQ(DealWith(deal).AllCardsDeck.Count(), 28);
+    EXPECT_THAT(reports.Errors, testing::ElementsAre("Stockless is modifiying DECK!"));
 }
 
 }  // namespace

@@ -64,5 +64,16 @@ TEST(Difficulty, TakesTheDealThatTheRemoteConfigurationNames) {
     EXPECT_THAT(deals(DrawModeEnum::Three), ElementsAre("OrderMainDeck3", "Random", "DontBuryNextCard"));
 }
 
+TEST(Catalogue, EvenASilentTableauAnnouncesOtherPictures) {
+    auto table = Position({});
+    table.NoEvents = true;
+    Heard<GEvent_Game_ChangedSprites> changes;
+    table.ChangeSprites(Klondike::GetDefaultAnverso(), Klondike::GetDefaultReverso());
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].NewAnversos, Klondike::GetDefaultAnverso());
+    EXPECT_EQ(changes[0].NewReverso.Name(), "cards/back");
+    EXPECT_FALSE(changes[0].UserEvent);
+}
+
 }  // namespace
 }  // namespace game

@@ -180,5 +180,33 @@ TEST(RandomPlay, KeepsEveryCardInPlaceSurvivesSavingAndUndoesBackToTheDeal) {
     }
 }
 
+TEST(Moves, CanBeJudgedAgainstASupposedCard) {
+    using enum PokerCard_Number_Enum;
+    using enum PokerCard_Suit_Enum;
+    const auto table = Position({.Waste = "5H", .Columns = "7D | 6C"});
+    const auto onSixOfSpades = [&](PokerCard_Number_Enum heart, At target, std::optional<bool> supposed) {
+        return table.checkLegalMove(heart, Hearts, table.GetLastOutDeckPosition(), target, supposed, Six,
+                                    Spades);
+    };
+    EXPECT_TRUE(onSixOfSpades(Five, At::Column(0, 2), true));
+    EXPECT_FALSE(onSixOfSpades(Five, At::Column(0, 0), true));
+    EXPECT_FALSE(onSixOfSpades(Seven, At::Foundation(0, 0), true));
+    EXPECT_FALSE(onSixOfSpades(Five, At::Column(1, 1), false));
+    EXPECT_TRUE(onSixOfSpades(K, At::Column(1, 1), false));
+    EXPECT_FALSE(onSixOfSpades(Five, At::Column(0, 1), std::nullopt));
+    EXPECT_TRUE(onSixOfSpades(Five, At::Column(1, 1), std::nullopt));
+}
+
+TEST(Turns, RenumberingCanGiveEachCardTheFaceOfItsPlace) {
+    auto table = Position({.Columns = "9D 6c | 2s", .Foundations = "ac"});
+    std::ranges::swap(table.ColumnsDeck[0], table.ColumnsDeck[1]);
+    Heard<GEvent_Game_Turn> turns;
+    table.FixPositionInMultiDeck(PokerPosition_Deck_Enum::Columns, true);
+    EXPECT_EQ(Written(table), Written(Position({.Columns = "2S | 9d 6C", .Foundations = "ac"})));
+    EXPECT_TRUE(IsConsistent(table));
+    EXPECT_THAT(turns, testing::AllOf(testing::SizeIs(3),
+                                      testing::Each(testing::Field(&GEvent_Game_Turn::UserEvent, false))));
+}
+
 }  // namespace
 }  // namespace game

@@ -73,7 +73,7 @@ Klondike_ShuffleResult Shuffle_OrderEachColumns::DoShuffle(CardList cards) const
         std::ranges::reverse(pile);
         const int swaps = column == 0 ? 0 : std::min(RandomSwaps, column + 1);
         for (int swap = 0; swap < swaps; ++swap) {
-            const int lower = Random::Range(0, column);
+            const int lower = Random(0, column);
             Extensions::Swap(pile, lower, lower + 1);
         }
         for (const CardPtr& card : pile) result.Place(column, card);

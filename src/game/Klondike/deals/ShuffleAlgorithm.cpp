@@ -2,6 +2,7 @@
 
 #include "game/Klondike/Klondike_Tableau.h"
 #include "game/foundation/core/Extensions.h"
+#include "game/foundation/core/Trace.h"
 
 namespace game {
 
@@ -31,9 +32,14 @@ void Klondike_ShuffleResult::SetStock(CardList cards) {
     }
 }
 
+int ShuffleAlgorithm::Random(int min, int max) {
+    return engine::Random::Range(min, max);
+}
+
 void ShuffleAlgorithm::Shuffle(const PokerDeck& deck, Klondike_Tableau& tableau) const {
     PokerDeck working = deck.HardCopy();
     Klondike_ShuffleResult result = DoShuffle(std::move(working.ShuffleDeck()));
+    if (result.AllCardsDeck.Count() != deck.Count()) Trace::LogError(Name + " is modifiying DECK!");
     tableau.MainDeck = std::move(result.MainDeck);
     tableau.OutDeck = {};
     tableau.FinalDecks = {};

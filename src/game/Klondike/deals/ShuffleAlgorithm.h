@@ -34,11 +34,14 @@ public:
 
     virtual ~ShuffleAlgorithm() = default;
 
-    /// Deals copies of the 52 cards of `deck` onto `tableau`, replacing what lay there.
+    /// Deals copies of the 52 cards of `deck` onto `tableau`, replacing what lay there. A deal that loses
+    /// or adds cards is reported, and laid out all the same.
     void Shuffle(const PokerDeck& deck, Klondike_Tableau& tableau) const;
     virtual void Fields(Archive& ar) { RECORD_FIELDS(ar, Name); }
 
 protected:
+    /// At least `min` and below `max`.
+    static int Random(int min, int max);
     /// `cards` are the deal's own, and have been shuffled once.
     virtual Klondike_ShuffleResult DoShuffle(CardList cards) const = 0;
 };
