@@ -2,6 +2,7 @@
 #include "game/foundation/core/ProfileEvents.h"
 #include "game/progression/GameFlow/GameFlowEvents.h"
 #include "support/FlowTest.h"
+#include "support/Reports.h"
 #include "support/SaveFiles.h"
 
 namespace game {
@@ -176,6 +177,46 @@ TEST_F(Sessions, AChangeCallbackHearsOnlyChanges) {
     session.OnCoinsGainedChanged.Add(Flow, [&](int coins) { heard.push_back(coins); });
     for (const int coins : {10, 12, 12}) session.SetCoinsGained(coins);
     EXPECT_THAT(heard, ElementsAre(12));
+}
+
+TEST_F(Sessions, AnEmptySessionIsStoredWithoutNullsAndReadBackWithoutAGame) {
+    for (const char* file : {"SessionFile.dat", "ProfileFile.dat"})
+        EXPECT_THAT(SavedText(file), testing::Not(testing::HasSubstr("null")));
+    EXPECT_FALSE(std::make_shared<LevelSession>()->Load()->KlondikeTableau);
+}
+
+TEST_F(Sessions, ACopyKeepsTheLevelAndItsGainsButNotTheGame) {
+    LevelSession session(false, true, false, 7, 2, 2, 30, 4);
+    session.StartSession(*session.Parameters, 3, 2, true);
+    session.HintsTaken = 5;
+    const LevelSession copy(session);
+    EXPECT_EQ(
+        std::tuple(copy.LevelID(), copy.Level(), copy.CoinsGained(), copy.PowerGained(), copy.HintsTaken),
+        std::tuple(7, 3, 30, 4, 5));
+    EXPECT_TRUE(session.KlondikeTableau && copy.IsRunning());
+    EXPECT_FALSE(copy.KlondikeTableau || copy.LastLevelOnTile || copy.Saveable);
+    EXPECT_FALSE(LevelSession(true, 999).Parameters);
+}
+
+TEST_F(Sessions, ALevelsOwnSceneCountsAsAGameSceneWhileItRuns) {
+    Session().StartSession(LevelParameters(1, "Beach", 1, 10), 1, 1, false);
+    EXPECT_TRUE(Flow->IsGameScene("Beach") && Flow->IsOtherScene("Beach"));
+    Session().FinishedSession = true;
+    EXPECT_FALSE(Flow->IsGameScene("Beach") || Flow->IsOtherScene("Game"));
+}
+
+TEST_F(Sessions, AnUntimelyDisposalIsReportedAndOnlyAMissingSessionStopsIt) {
+    const Reports reports;
+    Flow->GoToGame(1);
+    RunFrames();
+    Flow->SessionDispose(false, true);
+    Flow->CurrentSession = nullptr;
+    Flow->SessionDispose(false, true);
+    EXPECT_FALSE(HasSessionFile());
+    EXPECT_THAT(reports.Warnings, ElementsAre("La sesión no se marcó como terminada.",
+                                              "SessionDispose debe ser llamado desde el Menu"));
+    EXPECT_THAT(reports.Errors,
+                ElementsAre("SessionDispose no encuentra una sesión activa!.\n Abortando..."));
 }
 
 }  // namespace

@@ -68,6 +68,10 @@ TEST_F(TimeSystemTest, TheOnlineTimeComesFromTheDateHeaderAndIsThenKnown) {
     EXPECT_EQ(Last.GMT.ToCalendar().Second, 58);
     EXPECT_THAT(Answers, ElementsAre(TimeType::GMT, TimeType::GMT));
     EXPECT_EQ(server.Requests("/"), 1);
+
+    const auto stored = FromJson<TimeState>(ToJson(TimeSystem::CreateFakeGMTTime(3h) - 1h));
+    EXPECT_EQ(stored.GetTime(false, false), Last.GMT + 2h);
+    EXPECT_EQ(stored.GetTime(true, true), DateTime::Now() + 2h);
 }
 
 TEST_F(TimeSystemTest, EveryFailureAnswersOnceWithTheDevicesTime) {

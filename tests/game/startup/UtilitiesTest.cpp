@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/LineGraphic.h"
 #include "game/foundation/core/Extensions.h"
 #include "game/foundation/core/IntVector.h"
 #include "game/foundation/core/RangedInt.h"
@@ -83,6 +85,56 @@ TEST(SList, GrowsOnlyWhenToldAndRefusesBadIndexes) {
     EXPECT_EQ((std::string{list[0], list[1]}), "bc");
     for (const int index : {-1, 2, 3}) EXPECT_THROW(list.RemoveAt(index), std::out_of_range);
     EXPECT_EQ(list.Count(), 2);
+}
+
+TEST(Lists, TheSystemFormsLeaveTheEnginesGeneratorAlone) {
+    const std::vector sorted{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    Random::Seed(1);
+    const int next = Random::Range(0, 1'000'000);
+    Random::Seed(1);
+    std::vector list = sorted;
+    std::mt19937 generator(5);
+    Shuffle_System(list, generator);
+    EXPECT_NE(list, sorted);
+    Shuffle_System(list);
+    EXPECT_THAT(list, testing::UnorderedElementsAreArray(sorted));
+    EXPECT_THAT(sorted, testing::Contains(RandomIndex_System(list)));
+    EXPECT_EQ(Random::Range(0, 1'000'000), next);
+}
+
+TEST(Lists, IndexesGoByIdentity) {
+    const int a = 1, b = 1, c = 1;
+    EXPECT_THAT(ListOfIndexes<const int*>({&a, &b}, {&b, &c, &a}), ElementsAre(1, 0));
+}
+
+TEST(Comparisons, OnlyAColoursMarginIncludesItsEnd) {
+    EXPECT_FALSE(CompareVector2({0, 0}, {0, 0.5f}, 0.5f));
+    EXPECT_TRUE(CompareVector3({0, 0, 0}, {0, 0, -0.25f}, 0.5f));
+    EXPECT_TRUE(CompareColor({0, 0, 0, 1}, {0, 0, 0, 0.5f}, 0.5f));
+    EXPECT_FALSE(CompareColor({0, 0, 0, 1}, {0, 0, 0, 0.25f}, 0.5f));
+    EXPECT_TRUE(Aprox(Vec2(1e7f, 0), Vec2(1e7f + 1, 0)));
+    EXPECT_FALSE(Aprox(Vec3(0), Vec3(0, 0, 1e-7f)));
+    EXPECT_EQ(VectorSign(Vec2(1, -1)), 1);
+    EXPECT_EQ(VectorSign(Vec3(1, -1, -1)), -1);
+}
+
+TEST(SceneHelpers, ReachAnimatorsLinesAndLayerNames) {
+    Object& object = Scenes::ActiveRoot().AddChild("Object");
+    auto& animator = object.Add<Animator>();
+    animator.AddParameter("open");
+    EXPECT_TRUE(ParameterExists(animator, "open"));
+    EXPECT_FALSE(ParameterExists(animator, "Open"));
+
+    auto& line = object.Add<LineGraphic>();
+    line.Points.resize(5);
+    SetStartEnd(line, {1, 2}, {3, 4});
+    EXPECT_THAT(line.Points, ElementsAre(Vec2(1, 2), Vec2(3, 4)));
+
+    std::array<std::string, kLayerCount> names;
+    names[7] = "Interface";
+    names[8] = "Cards";
+    EXPECT_THAT(GetAll(names, true), ElementsAre("Interface", "Cards"));
+    EXPECT_THAT(GetAll(names, false), ElementsAre("Cards"));
 }
 
 }  // namespace

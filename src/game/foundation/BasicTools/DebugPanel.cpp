@@ -1,23 +1,12 @@
 #include "game/foundation/BasicTools/DebugPanel.h"
 
-#include <sstream>
-
 #include "engine/scene/Scenes.h"
 #include "game/foundation/ScriptableBBDD/DBReader.h"
 #include "game/foundation/core/Profile.h"
+#include "game/foundation/core/Strings.h"
 #include "game/foundation/core/Trace.h"
 
 namespace game {
-namespace {
-
-std::optional<int> ParseInteger(const std::string& text) {
-    std::istringstream stream(text);
-    int number = 0;
-    if (stream >> number && (stream >> std::ws).eof()) return number;
-    return std::nullopt;
-}
-
-}  // namespace
 
 void DebugPanel_Template::OnStart() {
     if (dontDestroyOnLoad) Scenes::Keep(Owner());
@@ -25,7 +14,7 @@ void DebugPanel_Template::OnStart() {
 }
 
 void DebugPanel_Template::DebugPanel_FakeLevels() {
-    const std::optional<int> level = ParseInteger(FakeInput->Value());
+    const std::optional<int> level = Strings::TryParse<int>(FakeInput->Value());
     if (!level) return Trace::LogError("DEBUG_PANEL: NO ES UN NUMERO");
     if (*level < 0 || *level > DBReader::GetMaxLevel())
         return Trace::LogError("DEBUG_PANEL: Nivel no encontrado");

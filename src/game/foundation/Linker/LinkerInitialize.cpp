@@ -5,11 +5,7 @@
 namespace game {
 
 void LinkerInitialize::Initialize(const ZorvanInitParameters& parameters) {
-    const Ref<Linker> linker = parameters.gameObject->Add<Linker>();
-    parameters.SettingsLoader.Load<LinkerSettings>(LinkerSettings::kResourceName, [=](auto record) {
-        linker->Initialize(record);
-        Call(parameters.Callback);
-    });
+    parameters.AddManager<Linker, LinkerSettings>(LinkerSettings::kResourceName);
 }
 
 }  // namespace game

@@ -124,6 +124,7 @@ void Profile::Fields(Archive& ar) {
     ar.Field("_autoComplete_Active", autoCompleteActive_);
     ar.Field("_time_Active", timeActive);
     ar.Field("_gesturesActive", GestureActive);
+    Sale();  // The file holds a record even when there has never been a sale.
     ar.Field("_sale", sale_);
     RECORD_FIELDS(ar, ScheduledNotificationIDs, NotificationScheduledTime);
     ar.Field("_firstTimeShare", FirstTimeShare);

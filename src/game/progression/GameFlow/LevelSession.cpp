@@ -43,7 +43,10 @@ void LevelSession::Fields(Archive& ar) {
     RECORD_FIELDS(ar, HintsTaken, UndoTaken);
     ar.Field("_thisSessionDeck", ThisSessionDeck);
     ar.Field("_cardGameMode", CardGameMode);
-    ar.Field("_klondikeTableau", KlondikeTableau);
+    // In the file, a session without a game has a table without cards.
+    auto tableau = KlondikeTableau ? KlondikeTableau : std::make_shared<Klondike_Tableau>();
+    ar.Field("_klondikeTableau", tableau);
+    if (ar.Reading()) KlondikeTableau = tableau->AllCardsDeck.Empty() ? nullptr : tableau;
     ar.Field("_timeTaken", TimeTaken);
     ar.Field("_dontShowAutoCompleteAgain", DontShowAutoCompleteAgain);
     ar.Field("_noMoreMovesShownAt", NoMoveMovesShownAt);
