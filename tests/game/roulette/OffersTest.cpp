@@ -55,7 +55,31 @@ TEST_F(OffersTest, TheUnlockPopUpReportsEachCloseOnceAndOnlyAWatchedAdAsWatched)
     EXPECT_EQ(ads->Shows, 1);
 }
 
-TEST_F(OffersTest, AWatchedAdUnlocksHintAndUndoWhenTheyAreLocked) {
+TEST_F(OffersTest, TheBackKeyDoesNotForfeitAnAdThatIsOnItsWay) {
+    test::StartAtMenu(*this);
+    const auto ads = test::PuppetAds::Install();
+    std::vector<bool> answers;
+    UnlockAdPanelPopUp::OnCloseClicked.Add(&Listener, [&](bool watched) { answers.push_back(watched); });
+    for (const bool rewarded : {true, false}) {
+        PopUp_Template::ShowAdvancedPopUp(UnlockAdPanelPopUp::kAlias);
+        Wait(0.4f);
+        ads->Ready = true;
+        ads->Report.Loaded();
+        Step();
+        Tap("WatchAd");
+        ASSERT_FALSE(ads->Ready) << "the ad was not asked for";
+        Back();
+        Wait(1);
+        if (rewarded) ads->Report.EarnedReward({});
+        ads->Report.Closed();
+        Step();
+        Back();
+        WaitUntilClosed();
+    }
+    EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+TEST_F(OffersTest, AWatchedAdUnlocksHintAndUndoEvenIfTheScreenTurnsMeanwhile) {
     test::StartAtMenu(*this);
     const auto ads = test::PuppetAds::Install();
     const auto settings = std::make_shared<RemoteConfig::GamePlay_RCSettings>();
@@ -71,7 +95,8 @@ TEST_F(OffersTest, AWatchedAdUnlocksHintAndUndoWhenTheyAreLocked) {
     Tap("NoAd");
     WaitUntilClosed();
     Tap("HelpButtons/Hint");
-    Wait(0.4f);
+    Resize(960, 540);
+    Wait(1);
     ads->Watch(*this);
     WaitUntilClosed();
     EXPECT_FALSE(Sees("HelpButtons/Locked"));

@@ -86,6 +86,7 @@ void RewardPanel::BindToAd() {
 
 void RewardPanel::UnSubscribe() {
     wait_.Stop();
+    adUnderWay_ = false;
     if (!myRewarded) return;
     myRewarded->OnRewardedStartedLoading.RemoveAll(this);
     myRewarded->OnRewardedStoppedLoading.RemoveAll(this);
@@ -101,36 +102,48 @@ void RewardPanel::OnDisable() {
 }
 
 bool RewardPanel::TakesPresses() const {
-    // Once the reward is earned, or the answer given, the choice is made.
-    return Active && !userRewarded && _callback;
+    // Once the ad is on its way, or the answer given, the choice is made.
+    return Active && !adUnderWay_ && !userRewarded && _callback;
 }
 
 void RewardPanel::RewardButtonClicked() {
     if (!TakesPresses()) return;
     if (!myRewarded) return VideoError();
+    wait_.Stop();
     myRewarded->OnRewardedStartedLoading.AddUnique(this, &RewardPanel::Set_UI_Loading_Listener);
     SetInteractable(false);
     Trace::LogFormat("RewardPanel_Wait: Response is {0}", NameOf(myRewarded->LoadAd(false)));
     if (!Online()) return VideoError();
 
     if (myRewarded->isLoading()) Set_UI_Loading_Listener();
-    RestartRoutine(wait_, ShowOnceLoaded());
+    if (myRewarded->isLoaded()) {
+        ShowAd();
+    } else {
+        RestartRoutine(wait_, ShowOnceLoaded());
+    }
     OnRewardedClicked.Raise();
 }
 
 Routine RewardPanel::ShowOnceLoaded() {
     const double deadline = Time::Now() + kLongestLoadWait;
     co_await Until([&] { return myRewarded->isLoaded() || Time::Now() >= deadline; });
+    Trace::LogFormat("RewardPanel_Wait: {0}", myRewarded->isLoaded() ? "True" : "False");
     if (myRewarded->isLoaded()) {
-        SetInteractable(false);
-        myRewarded->Show();
+        ShowAd();
     } else {
         Trace::Log("RewardPanel_Wait: not loaded");
         VideoError();
     }
 }
 
+void RewardPanel::ShowAd() {
+    adUnderWay_ = true;
+    SetInteractable(false);
+    myRewarded->Show();
+}
+
 void RewardPanel::VideoError() {
+    adUnderWay_ = false;
     SetInteractable(true);
     OnVideoError.Raise();
 }
@@ -143,7 +156,9 @@ void RewardPanel::Rewarded_Listener() {
 
 void RewardPanel::AdClosed_Listener() {
     Trace::Log(userRewarded ? "AdClosed: user Rewarded" : "AdClosed: user not Rewarded");
-    if (!userRewarded) SetInteractable(true);
+    if (userRewarded) return;
+    adUnderWay_ = false;
+    SetInteractable(true);
 }
 
 void RewardPanel::NormalClicked() {

@@ -55,6 +55,9 @@ public:
     /// Stops listening to the ad, and waiting for it.
     void UnSubscribe();
 
+    /// From the request to show the ad until its failure, its close without a reward, or the answer. An owner
+    /// that closed meanwhile would let the player watch for nothing.
+    bool AdUnderWay() const { return adUnderWay_; }
     bool interactable() const { return _interactable; }
     /// Offline, the buttons stay interactable.
     void SetInteractable(bool active);
@@ -69,6 +72,7 @@ private:
     void BindToAd();
     bool TakesPresses() const;
     Routine ShowOnceLoaded();
+    void ShowAd();
     void VideoError();
     void AdClosed_Listener();
     void Rewarded_Listener();
@@ -81,6 +85,7 @@ private:
     int _myReward = 0, _myNormalAmount = 0;
     bool _interactable = true;
     bool userRewarded = false;
+    bool adUnderWay_ = false;
     /// Of the graphics that are grey now.
     std::vector<std::pair<Ref<Graphic>, Color>> oldColors;
     RoutineHandle wait_;

@@ -42,7 +42,7 @@ void UnlockAdPanelPopUp::RewardPanelInteracted(int /*amount*/, bool ad) {
 }
 
 void UnlockAdPanelPopUp::ClosePopUp() {
-    if (std::exchange(closing_, true)) return;
+    if (rewardPanel->AdUnderWay() || std::exchange(closing_, true)) return;
     // An ad that arrives from now on would unlock nothing.
     rewardPanel->UnSubscribe();
     OnCloseClicked.Raise(adShown);

@@ -12,6 +12,8 @@
 namespace game {
 
 void NewAdsButtonPanel::OnEnable() {
+    // Each orientation has its own panel, so the one that hears the answer may not be the one that asked.
+    UnlockAdPanelPopUp::OnCloseClicked.AddUnique(this, &NewAdsButtonPanel::unlockPanelClosed_Listener);
     Check();
 }
 
@@ -49,12 +51,10 @@ void NewAdsButtonPanel::Use(const Action& help) {
 
 void NewAdsButtonPanel::LaunchUnlockPanelAdPopup() {
     SoundSystem::Play("click");
-    UnlockAdPanelPopUp::OnCloseClicked.AddUnique(this, &NewAdsButtonPanel::unlockPanelClosed_Listener);
     PopUp::ShowAdvancedPopUp("UnlockAdPanelPopUp");
 }
 
 void NewAdsButtonPanel::unlockPanelClosed_Listener(bool wasAd) {
-    UnlockAdPanelPopUp::OnCloseClicked.RemoveAll(this);
     if (!wasAd) return;
     currentSession()->HintPanelActive = true;
     Check();
