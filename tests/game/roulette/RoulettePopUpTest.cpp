@@ -2,6 +2,7 @@
 #include "game/Ads/Modules/RewardPanelEvents.h"
 #include "game/economy/roulette/RouletteEvents.h"
 #include "game/economy/roulette/RoulettePopUp.h"
+#include "game/presentation/SoundFrameWork/SoundSystem.h"
 #include "game/progression/GameFlow/GameFlow.h"
 #include "game/toolkit/PopUps/PopUp_Template.h"
 #include "support/GameTest.h"
@@ -60,6 +61,14 @@ TEST_F(RoulettePopUpTest, EveryPrizeReachesItsBalanceWithAndWithoutTheAd) {
     EXPECT_EQ(TextOf("Balance"), std::to_string(Balance("Money")));
 }
 
+TEST_F(RoulettePopUpTest, TheSpinTheStopAndTheChestAreHeardInTurn) {
+    test::StartAtMenu(*this);
+    test::RigWheel(4);
+    test::SpinTheWheel(*this);
+    for (const char* sound : {"RuletaTic", "Reward", "chest"})
+        WaitUntil([&] { return SoundSystem::i()->IsPlayingSound(sound); }, kPatience, sound);
+}
+
 TEST_F(RoulettePopUpTest, APrizeOutlastsACrashInTheChest) {
     test::InFreshProcess([&] {
         test::StartAtMenu(*this);
@@ -69,6 +78,21 @@ TEST_F(RoulettePopUpTest, APrizeOutlastsACrashInTheChest) {
     });
     test::StartAtMenu(*this);
     EXPECT_EQ(Balance("Money"), CurrencyManager::i()->GetCurrency_initial("Money") + 300);
+}
+
+TEST_F(RoulettePopUpTest, QuittingPaysAPrizeOnceWhetherItIsOnOfferOrClaimed) {
+    for (const bool claimed : {false, true}) {
+        test::InFreshProcess([&] {
+            test::StartAtMenu(*this);
+            test::RigWheel(1);
+            test::SpinTheWheel(*this);
+            WaitFor("NoAd");
+            if (claimed) Tap("NoAd");
+            Quit();
+        });
+    }
+    test::StartAtMenu(*this);
+    EXPECT_EQ(Balance("Hint"), 2 + 2);
 }
 
 TEST_F(RoulettePopUpTest, FromTheSpinToTheClaimNothingClosesItOrSpinsAgain) {

@@ -26,6 +26,13 @@ void RoulettePopUp::OnDisable() {
     GEvent_ChestPopUp_Closed::UnregisterListener(this, &RoulettePopUp::OnChestClosed_Listener);
 }
 
+void RoulettePopUp::OnAppQuit() {
+    if (const auto prize = std::exchange(offered_, std::nullopt)) {
+        RewardData::GiveRewardToPlayer(*prize, false);
+        Profile::instance()->Save();
+    }
+}
+
 void RoulettePopUp::InitializePopUp() {
     AdManager::Banner_Hide();
     GameFlow::i()->NoAndroidBack = true;
@@ -54,6 +61,7 @@ void RoulettePopUp::ShowRewardButtons(float /*result*/, const Roulette_Loot& dat
     if (!reward || data.Tier == Roulette_Loot::kTopTier || !reward->HasRewarded()) {
         return ClaimReward(data, false);
     }
+    offered_ = *reward;
     MainAnimator->SetBool("RewardPanel", true);
     RewardPanel->Initialize(
         *reward, [this, data](const RewardData&, bool watched) { AfterRewardPanel(data, watched); },
@@ -68,6 +76,7 @@ void RoulettePopUp::AfterRewardPanel(const Roulette_Loot& data, bool WasRewarded
 void RoulettePopUp::ClaimReward(const Roulette_Loot& data, bool WasRewarded) {
     MainAnimator->SetBool("Open", false);
     Clickable = true;
+    offered_.reset();
     std::vector<RewardData> prizes;
     if (const RewardData* reward = data.Reward()) {
         RewardData& prize = prizes.emplace_back(*reward);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/economy/roulette/RewardData.h"
 #include "game/toolkit/PopUps/AdvancedPopUp.h"
 
 namespace engine {
@@ -43,12 +44,16 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// A prize that is still on offer is paid at its normal amount.
+    void OnAppQuit() override;
 
 private:
     void OnChestClosed_Listener();
     void FinishClosing();
 
     bool spinLeft_ = false;
+    /// The prize that has been shown but not yet claimed.
+    std::optional<RewardData> offered_;
 };
 
 }  // namespace game
