@@ -173,6 +173,27 @@ TEST_F(ShopTest, TheBalanceCountsWithoutOvershootingAndAnyNumberFitsIt) {
     }
 }
 
+TEST_F(ShopTest, ACountDoesNotUndoAnInstantUpdate) {
+    Start();
+    CurrencyManager::i()->RemoveCurrency_UpdateUIAnimate("Money", 60, true, 0.5f);
+    Step(5);
+    CurrencyManager::i()->AddCurrency_UpdateUIInstant("Money", 500);
+    Wait(1);
+    EXPECT_EQ(TextOf("Balance"), "540");
+}
+
+TEST_F(ShopTest, TheMenuTakesNoPressesWhileItFades) {
+    Start();
+    Tap("Shop");
+    Wait(0.1f);
+    EXPECT_FALSE(CanTap("Play"));
+    Wait(test::kShopFades);
+    Buy("buy120coins");
+    Tap("Market/Close");
+    Wait(0.8f);
+    EXPECT_FALSE(CanTap("Play"));
+}
+
 TEST_F(ShopTest, TheBalanceCatchesUpWithWhatWasEarnedWhileItWasAway) {
     Start();
     Object& balance = Find("Balance");

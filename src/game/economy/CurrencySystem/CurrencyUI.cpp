@@ -93,7 +93,8 @@ void CurrencyUI::UpdateCurrency(int value) {
 }
 
 void CurrencyUI::InstantUpdate() {
-    UpdateCurrency(Balance());
+    target_ = Balance();
+    UpdateCurrency(target_);
 }
 
 void CurrencyUI::UpdateAndAnimate(float animateTime, Action callback) {
@@ -101,15 +102,15 @@ void CurrencyUI::UpdateAndAnimate(float animateTime, Action callback) {
 }
 
 Routine CurrencyUI::Count(float animateTime, Action callback) {
-    const int target = Balance();
+    target_ = Balance();
     const double start = Current_Currency();
     for (float elapsed = Time::Delta(); elapsed < animateTime; elapsed += Time::Delta()) {
-        const int value = static_cast<int>(start + std::nearbyint(elapsed / animateTime * (target - start)));
-        if (value == target) break;
+        const int value = static_cast<int>(start + std::nearbyint(elapsed / animateTime * (target_ - start)));
+        if (value == target_) break;
         UpdateCurrency(value);
         co_await NextFrame();
     }
-    UpdateCurrency(target);
+    UpdateCurrency(target_);
     Call(callback);
 }
 

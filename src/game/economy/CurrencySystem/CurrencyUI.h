@@ -45,6 +45,7 @@ public:
     /// The value last shown.
     int Current_Currency() const;
     void UpdateCurrency(int value);
+    /// Shows the balance, on which a running count then ends too.
     void InstantUpdate();
     /// Counts to the balance in `animateTime` seconds of game time. A running count and its callback are
     /// dropped.
@@ -60,6 +61,8 @@ private:
     Routine Count(float animateTime, Action callback);
 
     RoutineHandle UpdateAndAnimateCor;
+    /// Where the running count ends.
+    int target_ = 0;
 };
 
 }  // namespace game
