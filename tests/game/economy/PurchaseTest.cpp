@@ -170,6 +170,12 @@ TEST_F(PurchaseTest, AFailedStartIsRetriedAsOftenAsTheSettingsSay) {
     EXPECT_TRUE(Manager().KeyExists("noads"));
 }
 
+TEST_F(PurchaseTest, WithoutTheOnlineServicesTheGameIsPlayedAndNothingIsSold) {
+    Desktop().ServiceCheck.Fail = true;
+    test::StartAtTable(*this);
+    EXPECT_EQ(Manager().Purchase("noads"), Response::IapsNotInitialized);
+}
+
 TEST_F(PurchaseTest, SwitchedOffTheStoreIsNeverStarted) {
     Settings().UseIAP = false;
     test::StartAtMenu(*this);

@@ -197,6 +197,12 @@ TEST_F(RemoteConfigTest, SingleValuesAreConvertedAndNameTheirSource) {
                             HasSubstr("Cannot convert data on FLAG"), HasSubstr("NONE Cannot be found")));
 }
 
+TEST_F(RemoteConfigTest, OneKeyCanBeForcedPastTheVersionCheck) {
+    StartWith({Document(99, 2)});
+    Manager::ForceUpdateKey("ADS_3");
+    EXPECT_EQ(Pause(), 99);
+}
+
 TEST_F(RemoteConfigTest, MissingRateLevelsAreReportedOnceWithoutTheGate) {
     const GamePlay_RCSettings model;
     EXPECT_THAT(model.LevelsToShowRate(), IsEmpty());

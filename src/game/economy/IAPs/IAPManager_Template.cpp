@@ -74,7 +74,9 @@ void IAPManager_Template::Initialize(const std::shared_ptr<const IAPSettings>& r
 }
 
 Routine IAPManager_Template::StartUp() {
-    co_await Until([] { return RemoteConfig::RemoteConfigManager_Template::firstUpdate; });
+    // The store reports unfinished purchases only as it starts, so there must be a profile to take them.
+    co_await Until(
+        [] { return RemoteConfig::RemoteConfigManager_Template::firstUpdate && Profile::instance(); });
     InitializePurchasing();
 }
 
@@ -191,7 +193,27 @@ void IAPManager_Template::OnAppFocus(bool focused) {
 bool IAPManager_Template::ProcessPurchase(const platform::StorePurchase& purchase) {
     purchasing_ = false;
     if (!Profile::instance()) return false;
-    return !IAPIds::IAPs().ContainsKey(purchase.purchasedProduct.definition.id) || FinishPurchase(purchase);
+    return !IsInCatalogue(purchase.purchasedProduct.definition.id) || FinishPurchase(purchase);
+}
+
+bool IAPManager_Template::IsInCatalogue(const std::string& purchased) const {
+    int index = 0;
+    for (const auto& [key, entry] : IAPIds::IAPs()) {
+        Trace::LogFormat("IAPs: Checking key[{0}]:'{1}' against purchase: {2}", index, key, purchased);
+        if (FindProduct(key)) {
+            Trace::LogFormat("IAPs: Product List contains: {0}", key);
+            Trace::LogFormat("IAPs: Checking inner def[{0}]:'{1}' against purchase: {2}", index, key,
+                             purchased);
+            Trace::LogFormat("IAPs: {0} is {1} to {2}", purchased, key == purchased ? "equal" : "not equal",
+                             key);
+        } else {
+            Trace::LogFormat("IAPs: Product List does not contains: {0}", key);
+        }
+        // Also without the store's list, which a purchase may come before.
+        if (key == purchased) return true;
+        ++index;
+    }
+    return false;
 }
 
 bool IAPManager_Template::FinishPurchase(const platform::StorePurchase& purchase) {

@@ -44,7 +44,8 @@ public:
     Signal<const std::string&, PurchaseFailureReasonIAP> OnPurchaseHasFailed;
     Signal<const std::string&> OnFakeButtonPressed;
 
-    /// Starts the store once remote configuration has delivered the catalogue. Null means the defaults.
+    /// Starts the store once remote configuration has delivered the catalogue and the profile is loaded. Null
+    /// means the defaults.
     void Initialize(const std::shared_ptr<const IAPSettings>& record);
 
     bool UseIAP() const { return settings.UseIAP; }
@@ -94,6 +95,8 @@ private:
 
     const StoreProduct* FindProduct(const std::string& key) const;
     std::optional<PurchaseResponse> Refusal() const;
+    /// Logs the search, for tracing a purchase that granted nothing.
+    bool IsInCatalogue(const std::string& purchased) const;
     bool FinishPurchase(const platform::StorePurchase& purchase);
     bool ValidateAndGrantNoAds(const std::string& key) const;
 
