@@ -11,6 +11,8 @@ inline void MakeRatingDue() {
     settings->RATE_LEVELS = "1,2,3";
     game::RemoteConfigManager::SetSetting(settings);
     game::Profile::instance()->FirstLevelStarted = true;
+    game::Profile::instance()->Level1Choice = game::Profile::SmallPopupResponseEnum::Yes;
+    game::Profile::instance()->Played_Levels = 1;
 }
 
 }  // namespace test

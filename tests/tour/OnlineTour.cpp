@@ -1,3 +1,5 @@
+#include "engine/input/Screen.h"
+#include "game/presentation/TavloLocalization/Localization.h"
 #include "support/Rating.h"
 #include "support/SettingsJourneys.h"
 #include "support/Tour.h"
@@ -5,7 +7,26 @@
 namespace test {
 namespace {
 
-using OnlineTour = TourTest;
+using namespace game;
+
+class OnlineTour : public TourTest {
+protected:
+    /// The notice holds the game and keeps its words, so it is opened anew for each orientation and language.
+    void StopAtShareNotice(const std::string& name) {
+        for (const bool landscape : {true, false}) {
+            landscape ? Resize(960, 540) : Resize(540, 960);
+            for (const char* language : {"RU", "AR", "EN"}) {
+                Localization::ChangeLanguage(language);
+                Answer(*this, "Share");
+                WaitFor("ShareOk");
+                EXPECT_EQ(TextOf("ShareTitle"), Localization::Translate("<SHARE_COPIED>"));
+                EXPECT_LT(AreaOf("ShareNotice").height, Screen::Height());
+                Shot(name + "-" + language + (landscape ? "-landscape" : "-portrait"));
+                Tap("ShareOk");
+            }
+        }
+    }
+};
 
 TEST_F(OnlineTour, RatePrompt) {
     StartAtMenu(*this);
@@ -16,20 +37,17 @@ TEST_F(OnlineTour, RatePrompt) {
     Stop("rate-prompt");
 }
 
-TEST_F(OnlineTour, ShareNotices) {
+TEST_F(OnlineTour, ShareFromTheSettings) {
     StartAtMenu(*this);
     OpenSettings(*this);
-    Tap("Share");
-    WaitFor("ShareOk");
-    Stop("share-text");
-    Tap("ShareOk");
-    ClosePopUp(*this);
+    StopAtShareNotice("share-text");
+}
 
+TEST_F(OnlineTour, ShareAWin) {
+    StartAtMenu(*this);
     ResumeAt(*this, kNearlyWon);
     WinByAutoComplete(*this);
-    Answer(*this, "Share");
-    WaitFor("ShareOk");
-    Stop("share-picture");
+    StopAtShareNotice("share-picture");
 }
 
 }  // namespace

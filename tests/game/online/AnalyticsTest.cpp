@@ -96,7 +96,7 @@ TEST_F(AnalyticsTest, AFirstLevelLeavesItsEventsInOrder) {
     Answer(*this, "New");
     Answer(*this, "Restart");
     Wait(1);
-    EXPECT_THAT(SentByPlay(), ElementsAre("Hint", "Hint_01", "Restart_Draw1_Diff2"));
+    EXPECT_THAT(SentByPlay(), ElementsAre("Hint", "Hint_01", "Restart_Draw1_Diff2", View("EN_Game_0001")));
 }
 
 TEST_F(AnalyticsTest, UndoingWinningAndSharingAreReported) {
@@ -110,6 +110,11 @@ TEST_F(AnalyticsTest, UndoingWinningAndSharingAreReported) {
     WinByAutoComplete(*this);
     Answer(*this, "Share");
     EXPECT_THAT(SentByPlay(), ElementsAre("Undo_03", "Win_Draw1_Diff1", "Share_Win"));
+
+    Answer(*this, "ShareOk");
+    Answer(*this, "NextLevel");
+    ArriveAtTable(*this);
+    EXPECT_THAT(SentByPlay(), Contains(View("EN_Game_0004")));
 }
 
 TEST_F(AnalyticsTest, AChangedSettingIsReportedWhenTheSettingsClose) {

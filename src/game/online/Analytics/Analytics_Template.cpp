@@ -12,6 +12,17 @@ namespace game {
 using platform::AnalyticsClient;
 using platform::AnalyticsParameter;
 
+namespace {
+
+/// A new session has no level until its table starts it, which is after the scene change is announced.
+int LevelBeingOpened(GameFlow_Template& flow) {
+    const auto& session = flow.CurrentSession;
+    return session && session->IsRunning() ? session->LevelID()
+                                           : flow.CalculateGoToParameters({}).LevelToGoTo;
+}
+
+}  // namespace
+
 void Analytics_Template::Initialize(std::shared_ptr<AnalyticsSettings> mySettings) {
     Settings = std::move(mySettings);
     if (!Settings) {
@@ -101,9 +112,9 @@ void Analytics_Template::LaunchAnalytic(const std::string& s, std::optional<Anal
 }
 
 void Analytics_Template::SetScene(const std::string& SceneName, const std::string& ClassName) {
-    const GameFlow_Template* flow = GameFlow::i();
+    GameFlow_Template* flow = GameFlow::i();
     if (flow && flow->IsGameScene(SceneName)) {
-        SetScene_ID(SceneName, flow->CurrentSession->LevelID(), ClassName);
+        SetScene_ID(SceneName, LevelBeingOpened(*flow), ClassName);
     } else {
         SetCurrentScene(SceneName, ClassName);
     }
