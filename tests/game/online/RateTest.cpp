@@ -82,8 +82,7 @@ TEST_F(RateTest, WithoutItsRecordTheLevelStartsUnasked) {
 }
 
 TEST_F(RateTest, WithoutPopUpsTheLevelStartsUnasked) {
-    PopUp_Template::i()->Destroy();
-    Step();
+    PopUp_Template::Settings.reset();
     EXPECT_FALSE(AsksAtTheTable());
     EXPECT_THAT(Profile::instance()->LevelsRateWasShown, IsEmpty());
 }
