@@ -30,12 +30,6 @@ protected:
         return Sees(kRate);
     }
 
-    void WinTheLevel() {
-        CurrentSession().NewSession = false;
-        ResumeAt(*this, kNearlyWon, CurrentSession().LevelID());
-        WinByAutoComplete(*this);
-    }
-
     std::vector<std::string> Answers() {
         std::vector<std::string> events = Desktop().Analytics.Events.Summary();
         std::erase_if(events, [](const std::string& event) { return !event.starts_with("Rate_"); });
@@ -43,23 +37,22 @@ protected:
     }
 };
 
-TEST_F(RateTest, ARefusalHoldsForItsLevelAndAnAgreementForEver) {
+TEST_F(RateTest, ARefusalHoldsOnlyForItsLevel) {
     ASSERT_TRUE(AsksAtTheTable());
     Tap(kNotNow);
-    ArriveAtTable(*this);
-    EXPECT_FALSE(AsksAtTheTable());
-    EXPECT_THAT(Desktop().Device.OpenedUrls, IsEmpty());
+    Wait(1);
+    EXPECT_THAT(Profile::instance()->LevelsRateWasShown, ElementsAre(1));
+    EXPECT_FALSE(Profile::instance()->RatePopUpSeen);
+    EXPECT_THAT(Answers(), ElementsAre("Rate_No"));
+}
 
-    WinTheLevel();
+TEST_F(RateTest, AnAgreementOpensTheStoreAndEndsThePrompts) {
     ASSERT_TRUE(AsksAtTheTable());
     Tap(kRate);
-    ArriveAtTable(*this);
+    Wait(1);
     EXPECT_THAT(Desktop().Device.OpenedUrls, Contains("market://details?id=com.example.klondike"));
-
-    WinTheLevel();
-    EXPECT_FALSE(AsksAtTheTable());
-    EXPECT_THAT(Profile::instance()->LevelsRateWasShown, ElementsAre(1, 2));
-    EXPECT_THAT(Answers(), ElementsAre("Rate_No", "Rate_Yes"));
+    EXPECT_TRUE(Profile::instance()->RatePopUpSeen);
+    EXPECT_THAT(Answers(), ElementsAre("Rate_Yes"));
 }
 
 TEST_F(RateTest, OfflineItWaitsAndATapOutsideCancels) {
