@@ -96,5 +96,16 @@ TEST(SerializableDictionary, IsStoredAsParallelArraysAndReadAsFarAsItsKeysGo) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(FromJson<Amounts>(text), expected) << text;
 }
 
+TEST(SerializableDictionary, RefusesWrongKeysAndMatchesAPairByItsValueToo) {
+    SerializableDictionary<std::string, int> amounts{{"a", 1}, {"b", 2}};
+    EXPECT_THROW(amounts.Add("a", 5), std::invalid_argument);
+    EXPECT_THROW(amounts.At("c"), std::out_of_range);
+    EXPECT_FALSE(amounts.Contains("a", 2) || amounts.Remove("a", 2));
+    EXPECT_TRUE(amounts.Contains("a", 1) && amounts.Remove("a", 1));
+    EXPECT_EQ(amounts.Keys(), std::vector<std::string>{"b"});
+    EXPECT_TRUE(amounts.Remove("b"));
+    EXPECT_EQ(amounts.Count(), 0);
+}
+
 }  // namespace
 }  // namespace game

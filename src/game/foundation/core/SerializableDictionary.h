@@ -24,6 +24,9 @@ public:
     TValue* Find(const TKey& key) { return FindIn(pairs_, key); }
     const TValue* Find(const TKey& key) const { return FindIn(pairs_, key); }
     bool ContainsKey(const TKey& key) const { return Find(key) != nullptr; }
+    bool Contains(const TKey& key, const TValue& value) const {
+        return ContainsKey(key) && *Find(key) == value;
+    }
     /// Throws `std::out_of_range` when the key is not there.
     const TValue& At(const TKey& key) const {
         if (!ContainsKey(key)) throw std::out_of_range("The key is not in the dictionary");
@@ -49,6 +52,8 @@ public:
     bool Remove(const TKey& key) {
         return std::erase_if(pairs_, [&](const Pair& pair) { return pair.first == key; }) > 0;
     }
+    /// Only when the value is equal too.
+    bool Remove(const TKey& key, const TValue& value) { return Contains(key, value) && Remove(key); }
     void Clear() { pairs_.clear(); }
 
     int Count() const { return static_cast<int>(pairs_.size()); }
