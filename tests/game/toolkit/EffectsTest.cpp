@@ -45,6 +45,28 @@ TEST_F(EffectsTest, TheGradientColoursEachVertexByItsPlace) {
     }
 }
 
+TEST_F(EffectsTest, AnOffsetShowsItsBandInsideAPlainQuad) {
+    const Rect rect{0, 0, 200, 100};
+    UIGradient& gradient = Element.Add<UIGradient>();
+    gradient.m_color2 = kBlack;
+    gradient.m_offset = 0.25f;
+    Mesh mesh;
+    mesh.AddQuad(rect, kWhite);
+    gradient.ModifyMesh(mesh, rect);
+
+    // What is drawn in the middle of a triangle is the mean of its corners.
+    float area = 0;
+    for (std::size_t at = 0; at < mesh.Indices.size(); at += 3) {
+        const auto corner = [&](int index) { return mesh.Vertices[mesh.Indices[at + index]]; };
+        const Vertex a = corner(0), b = corner(1), c = corner(2);
+        const float height = (a.Position.y + b.Position.y + c.Position.y) / 3;
+        EXPECT_NEAR((a.Tint.r + b.Tint.r + c.Tint.r) / 3, std::abs(height - 25) / 100, 1e-4f);
+        area +=
+            glm::length(glm::cross(Vec3(b.Position - a.Position, 0), Vec3(c.Position - a.Position, 0))) / 2;
+    }
+    EXPECT_NEAR(area, 200 * 100, 0.1f);
+}
+
 TEST_F(EffectsTest, TheGradientsCycleSwapsItsColoursAtEitherEnd) {
     UIGradient& gradient = Element.Add<UIGradient>();
     gradient.m_color2 = kBlack;

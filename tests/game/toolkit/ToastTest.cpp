@@ -86,6 +86,11 @@ TEST_F(ToastTest, AMissingRecordIsReportedAndShowsNothing) {
                                              "Toast Initialization Failed: Settings may be corrupted"));
 }
 
+TEST_F(ToastTest, ARecordWithoutItsListIsReportedAsCorrupted) {
+    Toast::Initialize(std::make_shared<ToastSettings>(FromJson<ToastSettings>("{}")));
+    EXPECT_THAT(Reported.Errors, ElementsAre("Toast Initialization Failed: Settings may be corrupted"));
+}
+
 TEST_F(ToastTest, AToastThatIsHidingComesBackForANewText) {
     ToastObject& toast = Start();
     toast.MaxDuration = 0;

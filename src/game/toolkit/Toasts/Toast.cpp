@@ -58,7 +58,7 @@ Routine Toast::LoadSettings() {
 void Toast::Initialize_Pools() {
     if (std::exchange(initializated, true)) return;
     pool.emplace(*PoolGameObject, "_Toast_");
-    if (!Settings) return ReportFailure("Settings may be corrupted");
+    if (!Settings || Settings->Corrupted) return ReportFailure("Settings may be corrupted");
     if (Settings->Prefabs.empty()) return ReportFailure("No Prebas to create");
     for (const auto& row : Settings->Prefabs) {
         if (row) {

@@ -24,4 +24,9 @@ std::string ToastSettings::CheckPrefabName(int index, const std::string& newName
     return AliasList::NumberedName(Prefabs, index, newName);
 }
 
+void ToastSettings::Fields(Archive& ar) {
+    RECORD_FIELDS(ar, Prefabs);
+    if (ar.Reading()) Corrupted = !ar.Has("Prefabs");
+}
+
 }  // namespace game

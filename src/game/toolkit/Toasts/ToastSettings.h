@@ -25,6 +25,8 @@ struct ToastPrefab {
 /// The record "ToastSettings/ToastSettings". A row that the file gives as null is null here.
 struct ToastSettings {
     std::vector<std::shared_ptr<ToastPrefab>> Prefabs;
+    /// The file lacks the list.
+    bool Corrupted = false;
 
     /// Null when there is no such row.
     std::shared_ptr<ToastPrefab> GetPrefab(const std::string& alias) const;
@@ -38,7 +40,7 @@ struct ToastSettings {
     /// The alias that the row at `index` gets when `newName` is asked for.
     std::string CheckPrefabName(int index, const std::string& newName) const;
 
-    void Fields(Archive& ar) { RECORD_FIELDS(ar, Prefabs); }
+    void Fields(Archive& ar);
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/Layout.h"
+#include "game/toolkit/ui/MeshCutting.h"
 
 namespace game {
 namespace {
@@ -16,29 +17,6 @@ Sprite WhiteShapeOf(const Sprite& sprite) {
     Bitmap shape = sprite.Rasterize(int(size.x), int(size.y));
     for (std::uint32_t& pixel : shape.Pixels) pixel |= 0xFFFFFF;
     return Sprite::FromBitmap(std::move(shape));
-}
-
-/// The part of a convex polygon in which `depth`, a linear function of the position, is not negative.
-template <class Depth>
-std::vector<Vertex> Cut(const std::vector<Vertex>& polygon, Depth depth) {
-    std::vector<Vertex> kept;
-    for (std::size_t at = 0; at < polygon.size(); ++at) {
-        const Vertex &from = polygon[at], &to = polygon[(at + 1) % polygon.size()];
-        const float before = depth(from), after = depth(to);
-        if (before >= 0) kept.push_back(from);
-        if (before * after >= 0) continue;
-        const float share = before / (before - after);
-        kept.push_back({Lerp(from.Position, to.Position, share), from.Tint, Lerp(from.Uv, to.Uv, share)});
-    }
-    return kept;
-}
-
-void AddFan(Mesh& mesh, const std::vector<Vertex>& polygon) {
-    const int first = int(mesh.Vertices.size());
-    mesh.Vertices.insert(mesh.Vertices.end(), polygon.begin(), polygon.end());
-    for (int corner = 2; corner < std::ssize(polygon); ++corner) {
-        mesh.Indices.insert(mesh.Indices.end(), {first, first + corner - 1, first + corner});
-    }
 }
 
 }  // namespace
@@ -72,15 +50,9 @@ void ShineEffect::ModifyMesh(Mesh& mesh, const Rect& rect) {
     const auto across = [&](const Vertex& vertex) {
         return (glm::dot((vertex.Position - rect.Min()) / rect.Size(), kWay) - Location) / Width;
     };
-    Mesh band;
-    for (std::size_t at = 0; at + 2 < mesh.Indices.size(); at += 3) {
-        const auto corner = [&](int index) { return mesh.Vertices[mesh.Indices[at + index]]; };
-        for (const float side : {-1.f, 1.f}) {
-            const auto half = Cut({corner(0), corner(1), corner(2)},
-                                  [&](const Vertex& vertex) { return side * across(vertex); });
-            AddFan(band, Cut(half, [&](const Vertex& vertex) { return 1 - side * across(vertex); }));
-        }
-    }
+    Mesh band = SplitMesh(mesh, across);
+    for (const float side : {-1.f, 1.f})
+        band = CutMesh(band, [&](const Vertex& vertex) { return 1 - side * across(vertex); });
     for (Vertex& vertex : band.Vertices) vertex.Tint.a = kBrightest * Clamp01(1 - std::abs(across(vertex)));
     mesh = std::move(band);
 }

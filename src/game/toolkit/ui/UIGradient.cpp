@@ -1,6 +1,7 @@
 #include "game/toolkit/ui/UIGradient.h"
 
 #include "engine/render/Mesh.h"
+#include "game/toolkit/ui/MeshCutting.h"
 
 namespace game {
 
@@ -9,8 +10,10 @@ void UIGradient::ModifyMesh(Mesh& mesh, const Rect& rect) {
     Vec2 direction(std::cos(glm::radians(m_angle)), std::sin(glm::radians(m_angle)));
     if (!m_ignoreRatio) direction = UIGradientUtils::CompensateAspectRatio(rect, direction);
     const auto toGradient = UIGradientUtils::LocalPositionMatrix(rect, direction);
+    const auto fromOffset = [&](const Vertex& vertex) { return (toGradient * vertex.Position).y - m_offset; };
+    mesh = SplitMesh(mesh, fromOffset);
     for (Vertex& vertex : mesh.Vertices) {
-        const Color color = Lerp(m_color2, m_color1, std::abs((toGradient * vertex.Position).y - m_offset));
+        const Color color = Lerp(m_color2, m_color1, std::abs(fromOffset(vertex)));
         vertex.Tint = Multiply ? vertex.Tint * color : color;
     }
 }
