@@ -1,3 +1,4 @@
+#include "game/economy/IAPs/IAPEvents.h"
 #include "game/foundation/core/Profile.h"
 #include "game/presentation/SoundFrameWork/SoundSystem.h"
 #include "game/presentation/TavloLocalization/Localization.h"
@@ -142,6 +143,17 @@ TEST_F(Settings, NoAdsIsOfferedOnlyWhileItCanBeBought) {
     AskToRemoveAds("StoreBuy");
     EXPECT_TRUE(Player().NoAds);
     EXPECT_FALSE(Sees("NoAds"));
+}
+
+TEST_F(Settings, DuringASaleNoAdsCostsTheSalePrice) {
+    std::string bought;
+    GEvent_IAPS_PurchaseStatus::RegisterListener(this, [&](const auto& status) { bought = status.Product; });
+    StartAtMenu(*this);
+    Player().Sale()->SetSale(IAP_SaleType::Sale50percent, std::chrono::hours(1));
+    OpenSettings(*this);
+    AskToRemoveAds("StoreBuy");
+    EXPECT_EQ(bought, "noads_sale");
+    EXPECT_TRUE(Player().NoAds);
 }
 
 class SettingsPanel : public Settings {

@@ -2,7 +2,6 @@
 
 #include "engine/ui/Text.h"
 #include "game/Ads/Core/AdManager.h"
-#include "game/economy/IAPs/IAPIds.h"
 #include "game/economy/IAPs/IAPManager_Template.h"
 #include "game/foundation/core/Profile.h"
 #include "game/online/services/Share.h"
@@ -126,7 +125,7 @@ void SettingController::ChangeLanguage(bool forward) {
 
 void SettingController::BuyNoAds() {
     auto* store = IAPManager_Template::i();
-    if (interactable && store && !profile->NoAds) store->Purchase(IAPIds::NOADS_IAP());
+    if (interactable && store && !profile->NoAds) store->Purchase(SettingsCommands::NoAdsKey(*profile));
 }
 
 void SettingController::RestorePurchases() {
