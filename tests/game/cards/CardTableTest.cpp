@@ -1,8 +1,13 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "game/Klondike/PokerConfig.h"
+#include "game/presentation/SoundFrameWork/SoundSource.h"
+#include "game/presentation/SoundFrameWork/SoundSystem.h"
 #include "game/table/CardTableEvents.h"
 #include "game/table/GameControllerEvents.h"
 #include "game/table/cards/CardEntity.h"
+#include "game/table/cards/CardEntityController.h"
+#include "game/table/input/CancelDrag.h"
 #include "game/table/input/CardPlayInterfaceController.h"
 #include "game/table/layout/PileControllers.h"
 #include "support/GameTest.h"
@@ -12,6 +17,7 @@ namespace game {
 namespace {
 
 using Place = PokerCardPosition;
+using testing::ElementsAre;
 
 const Layout kMidGame{.Stock = "3c 4c 5c 6c",
                       .Waste = "2H 9D AH",
@@ -33,6 +39,25 @@ protected:
     void Swipe(Vec2 way) {
         Drag(BareFelt(), BareFelt() + way * 90.f);
         Player.Settle();
+    }
+
+    void Tune(const std::function<void(PokerConfig&)>& change) const {
+        auto config = std::make_shared<PokerConfig>(Player.Tableau().PokerConfig());
+        change(*config);
+        Player.Tableau().SetPokerConfig(config);
+    }
+
+    /// The aliases that `action` plays, in order.
+    std::vector<std::string> SoundsOf(const Action& action) {
+        Wait(2);
+        const auto& channels = SoundSystem::i()->sources;
+        for (SoundSource* channel : channels) channel->LastClipPlayed.reset();
+        action();
+        std::vector<std::string> aliases;
+        for (const SoundSource* channel : channels) {
+            if (channel->LastClipPlayed) aliases.push_back(channel->LastClipPlayed->Alias);
+        }
+        return aliases;
     }
 
     test::TablePlayer Player{*this};
@@ -120,6 +145,108 @@ TEST_F(CardTableTest, PausingDuringADragPutsTheCardsBackAndResumingClicksNothing
     EXPECT_EQ(Moves(), 0);
     Player.Draw();
     EXPECT_EQ(Moves(), 1);
+}
+
+TEST_F(CardTableTest, AForcedDropHappensOnceAndEndsTheDrag) {
+    Player.StartAt(kMidGame);
+    const Heard<GEvent_Game_IllegalMove_BlankSpace> blanks;
+    Hold("8H", BareFelt());
+    Find("Bar").Get<CancelDrag>()->CancelUserDrag();
+    Step(5);
+    EXPECT_FALSE(CardPlayInterfaceController::i()->Dragging());
+
+    CancelDrag::ClickedInstance = nullptr;
+    MoveTo(Player.PointOf("AH"), 0.1f);
+    Release();
+    Player.Settle();
+    EXPECT_EQ(blanks.size(), 1u);
+    EXPECT_EQ(Moves(), 0);
+}
+
+TEST_F(CardTableTest, WithoutTheAidsThePlayerAimsAndTurnsCardsByHand) {
+    Player.StartAt(kMidGame);
+    Tune([](PokerConfig& config) { config.UseSnap = config.AutoTurn = config.ClickToSend = false; });
+    CardPlayInterfaceController::i()->UseFrameRoutine = true;
+    CardEntityController::i()->FireInitializePlayerInterface();
+
+    Player.Click(Place::Waste(2));
+    Drag(Player.PointOf("8H"), Player.PointOf(Place::Column(1, 2)) + Vec2(-16, -20));
+    Player.Settle();
+    EXPECT_EQ(Moves(), 0);
+    Player.Drag(Place::Column(0, 1), Place::Column(1, 1));
+    EXPECT_EQ(Column(0), "kd");
+    Player.Click(Place::Column(0, 0));
+    EXPECT_EQ(Column(0), "KD");
+}
+
+TEST_F(CardTableTest, EachActionHasItsSoundAndARunSoundsOnce) {
+    Layout layout = kMidGame;
+    layout.Stock = "3c";
+    Player.StartAt(layout);
+    const auto tap = [&](const Target& target) { return SoundsOf([&] { Tap(target); }); };
+    EXPECT_THAT(tap("Undo"), ElementsAre("click", "noclick"));
+    EXPECT_THAT(tap("Hint"), ElementsAre("click", "hint"));
+    EXPECT_THAT(tap(Player.PointOf("7S")), ElementsAre("cardnomove"));
+    EXPECT_THAT(SoundsOf([&] { Hold("8H", BareFelt()); }), ElementsAre("dragCard"));
+    EXPECT_THAT(SoundsOf([&] { Release(); }), ElementsAre("cardnomove"));
+    EXPECT_THAT(tap(Player.PointOf("8H")), ElementsAre("cardmove"));
+    EXPECT_THAT(tap("Undo"), ElementsAre("click", "undo"));
+    EXPECT_THAT(tap(Player.PointOf("AH")), ElementsAre("cardmove_base"));
+    EXPECT_THAT(tap(Player.PointOf(Place::Stock(0))), ElementsAre("mainDeck_flip"));
+    EXPECT_THAT(tap(Player.PointOf(Place::Stock(0))), ElementsAre("mainDeck"));
+
+    const auto takeFromStock = [&] {
+        Player.Tableau().MoveCardTo(CardOf(Player.Tableau(), "2H"), Place::Foundation(1, 1), true, false);
+    };
+    EXPECT_THAT(SoundsOf(takeFromStock), ElementsAre("cardmove_frommainDeck", "cardmove_base"));
+    EXPECT_THAT(SoundsOf([] { GEVent_Game_Win().FireEvent(); }), testing::Contains("win"));
+}
+
+TEST_F(CardTableTest, NewSpritesKeepEachCardsSideAndBringTheirShadowMode) {
+    Player.StartAt(kMidGame);
+    const Sprite face = Player.View("AH").mySprite, back = Player.View("KS").mySprite;
+    GEvent_Game_ChangedSprites change;
+    change.NewReverso = back;
+    change.NewAnversos = std::make_shared<PokerDeckStore>(*Player.View("AH").parameters.deckStore);
+    for (PokerCardStore& card : change.NewAnversos->Deck) card.Sprite = face;
+    const auto shadowsIn = [&](CardShadowModeEnum mode) {
+        change.NewAnversos->ShadowMode = mode;
+        change.FireEvent();
+        Wait(0.5f);
+        std::string cast;
+        for (const char* card : {"3C", "6C", "2H", "9D", "AH"})
+            cast += Player.View(card).shadowState() ? 'x' : '-';
+        return cast;
+    };
+    EXPECT_EQ(shadowsIn(CardShadowModeEnum::None), "-----");
+    EXPECT_EQ(shadowsIn(CardShadowModeEnum::FullShadows), "xxxxx");
+    EXPECT_EQ(shadowsIn(CardShadowModeEnum::Smart), "x-x-x");
+    EXPECT_EQ(Player.View("8H").mySpriteRenderer->Picture, face);
+    EXPECT_EQ(Player.View("KD").mySpriteRenderer->Picture, back);
+}
+
+TEST_F(CardTableTest, ARotatingShakeSwingsBothWaysAndIgnoresASecondOne) {
+    Player.StartAt(kMidGame);
+    CardEntity& view = Player.View("6D");
+    std::vector<int> ended;
+    for (const int shake : {1, 2})
+        view.Shake(CardEntityShakeType::Rotate, 2, [&, shake] { ended.push_back(shake); });
+    Wait(0.5f);
+    EXPECT_NEAR(view.Owner().Rotation, 40, 2);
+    Wait(1);
+    EXPECT_NEAR(view.Owner().Rotation, -40, 2);
+    Wait(0.6f);
+    EXPECT_EQ(view.Owner().Rotation, 0);
+    EXPECT_THAT(ended, ElementsAre(1));
+}
+
+TEST_F(CardTableTest, APoolThatRunsOutClonesViewsThatCanBePlayed) {
+    const Tracked owner;
+    GEvent_Game_Initialize1::RegisterListener(&owner, [] { CardEntityController::i()->Pool.resize(2); });
+    Player.StartAt(kMidGame);
+    Player.Drag(Place::Column(0, 1), Place::Column(1, 2));
+    EXPECT_EQ(Column(1), "2d 9S 8H 7S 6D");
+    EXPECT_EQ(CardEntityController::i()->Pool.size(), 2u);
 }
 
 TEST_F(CardTableTest, EachSwipeHasItsActionButOnlyInPortrait) {
@@ -219,7 +346,10 @@ TEST_F(CardTableTest, TheLongestColumnFitsWindowsOfEveryShape) {
                             {1260, 540},
                             {2000, 400},
                             {1080, 2400, {110, 0, 60, 0}},
-                            {2400, 1080, {0, 60, 0, 110}}};
+                            {2400, 1080, {0, 60, 0, 110}},
+                            {2400, 1080, {0, 110, 60, 110}},
+                            {1920, 1080, {50, 0, 60, 0}},
+                            {1080, 2400, {0, 40, 0, 40}}};
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(fmt::format("{}x{}", shape.Width, shape.Height));
         Resize(shape.Width, shape.Height);

@@ -162,12 +162,12 @@ TEST_F(Sessions, AfterTheLastLevelEveryLevelIsARandomOne) {
 }
 
 TEST_F(Sessions, ASessionThatCannotBeWonIsRecordedWithNoResult) {
-    Flow->ThisInstanceIsTest(7);
+    Flow->ThisInstanceIsTest();
     Session().PlayerCannotWin = true;
     const LevelSession copy(Session());
     EXPECT_TRUE(copy.PlayerWon());
     EXPECT_EQ(LevelProfile(copy).Beated, 0);
-    EXPECT_EQ(copy.LevelID(), 7);
+    EXPECT_EQ(copy.LevelID(), 1);
     EXPECT_FALSE(copy.KlondikeTableau);
 }
 

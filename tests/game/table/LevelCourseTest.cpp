@@ -2,11 +2,16 @@
 #include "game/Ads/Modules/UnlockAdPanelPopUp.h"
 #include "game/foundation/ScriptableBBDD/DBReader.h"
 #include "game/online/RemoteConfig/RemoteConfigManager.h"
+#include "game/presentation/SoundFrameWork/SoundSystem.h"
 #include "game/progression/GameFlow/GameFlowEvents.h"
 #include "game/table/GameController.h"
 #include "game/table/GameControllerEvents.h"
+#include "game/table/PokerBot.h"
+#include "game/table/hud/InGameUIController.h"
 #include "game/table/hud/PausePanel.h"
 #include "support/GameTest.h"
+#include "support/Reports.h"
+#include "support/SettingsJourneys.h"
 #include "support/TableJourneys.h"
 
 namespace test {
@@ -106,6 +111,78 @@ TEST_F(LevelCourse, AWinIsRoutedByTheSettings) {
     }
 }
 
+TEST_F(LevelCourse, ALossIsRoutedByTheSettings) {
+    using enum LoseGameBehaviourEnum;
+    const struct {
+        bool map;
+        LoseGameBehaviourEnum onLoss;
+        std::string scene;
+        /// Whose session runs afterwards; the next level is still the first.
+        int level;
+    } cases[] = {{true, BackToMenu, "LevelsMenu", 0},
+                 {false, BackToMenu, "Menu", 0},
+                 {true, RestartLevel, "Game", 3},
+                 {false, RestartLevel, "Game", 3},
+                 {true, GoToNextLevel, "Game", 1}};
+    for (const auto& route : cases) {
+        Options.DataDir = Folder.Path() / std::to_string(&route - cases);
+        InFreshProcess([&] {
+            SCOPED_TRACE(&route - cases);
+            StartAtMenu(*this);
+            ResumeAt(*this, kNearlyWon, 3);
+            GameBehaviour& rules = *GameFlow::i()->gameBehaviour;
+            rules.UseMenuLevels = route.map;
+            rules.LoseGameBehaviour = route.onLoss;
+            rules.LevelWonThreshold = 2;
+            rules.HandleStartSession = true;
+            Heard<GEvent_GF_SceneChange> changes;
+            GameController::i()->GameController_Template::LevelFinished();
+            EXPECT_TRUE(Player().LevelHistory.empty());
+            GameController::i()->Post_LevelFinished();
+            WaitUntil([&] { return !changes.empty(); });
+            EXPECT_EQ(changes[0].sceneName, route.scene);
+            EXPECT_EQ(CurrentSession().IsRunning() ? CurrentSession().LevelID() : 0, route.level);
+        });
+    }
+}
+
+TEST_F(LevelCourse, AutoLevelFinishedMovesOnAtOnceAndOnlyOnce) {
+    StartAt(kNearlyWon);
+    GameFlow::i()->gameBehaviour->AutoLevelFinished = true;
+    Heard<GEvent_GF_SceneChange> changes;
+    const Reports reports;
+    GameController::i()->LevelFinished();
+    GameController::i()->LevelFinished();
+    EXPECT_THAT(reports.Warnings, ElementsAre(testing::HasSubstr("llamado dos veces")));
+    WaitUntil([&] { return !changes.empty(); });
+    EXPECT_EQ(Player().LevelHistory.size(), 1u);
+}
+
+TEST_F(LevelCourse, ASessionThatNeverStartedIsNotRecorded) {
+    StartAt(kNearlyWon);
+    const Reports reports;
+    GameController::i()->Post_LevelFinished();
+    CurrentSession().NewSession = true;
+    GameController::i()->LevelFinished();
+    EXPECT_THAT(reports.Warnings, ElementsAre(testing::HasSubstr("llamado antes")));
+    EXPECT_THAT(reports.Errors, ElementsAre(testing::HasSubstr("sin estrenar")));
+    EXPECT_TRUE(Player().LevelHistory.empty());
+}
+
+TEST_F(LevelCourse, ABotIsDealtTheTablesTestLevelWithoutAQuestion) {
+    StartAtMenu(*this);
+    PokerBot::PokerBotIsACTIVE = true;
+    const Tracked owner;
+    GEvent_GC_InitializeSatellites::RegisterListener(&owner, [] {
+        GameController::i()->Test_Level = 7;
+        GameFlow::i()->ThisInstanceIsTest();
+    });
+    Heard<GEvent_Game_Initialize_PlayerInterface> deals;
+    GameFlow::i()->GoToGame(1);
+    WaitUntil([&] { return !deals.empty(); });
+    EXPECT_EQ(CurrentSession().LevelID(), 7);
+}
+
 TEST_F(LevelCourse, AutoCompleteWinsAndTheNextLevelKeepsTheConfiguration) {
     StartAt(kNearlyWon);
     WinByAutoComplete(*this);
@@ -134,6 +211,36 @@ TEST_F(LevelCourse, ADeclinedAutoCompleteIsNotOfferedAgain) {
     PlayCard("KS");
     Wait(0.5f);
     EXPECT_FALSE(Sees("Finish"));
+}
+
+TEST_F(LevelCourse, TheOfferCanSwitchAutoCompleteOffForGood) {
+    StartAt(kNearlyWon);
+    PlayCard("QS");
+    Answer(*this, "DontShowAgain");
+    EXPECT_TRUE(Sees("Ticked"));
+    EXPECT_FALSE(Player().autoCompleteActive());
+}
+
+TEST_F(LevelCourse, AHiddenTimerStillCountsAndTheHudSwitchesFlipTheirSettings) {
+    StartAt(kNearlyWon);
+    OpenSettings(*this);
+    Tap("Switches/Timer");
+    ClosePopUp(*this);
+    const int before = CurrentSession().TimeTaken;
+    Wait(3);
+    EXPECT_FALSE(Sees("Time"));
+    EXPECT_NEAR(CurrentSession().TimeTaken - before, 3, 1);
+
+    InGameUIController& hud = *InGameUIController::i();
+    for (const bool on : {false, true}) {
+        hud.SoundClick();
+        hud.GesturesActiveClick();
+        hud.AutoCompleteClick();
+        EXPECT_EQ(SoundSystem::i()->MasterSoundVolume(), on);
+        EXPECT_EQ(Player().Settings.MasterMusicVolume(), on);
+        EXPECT_EQ(Player().GestureActive, on);
+        EXPECT_EQ(Player().autoCompleteActive(), on);
+    }
 }
 
 TEST_F(LevelCourse, ALevelClosedAtTheEndOfItsRunFinishesAsWon) {

@@ -2,6 +2,7 @@
 
 #include "game/Klondike/Klondike_Tableau.h"
 #include "game/foundation/ScriptableBBDD/DBReader.h"
+#include "game/table/GameController.h"
 
 namespace game {
 namespace {
@@ -26,9 +27,10 @@ void GameFlow::AdaptGame(int version) {
     }
 }
 
-void GameFlow::ThisInstanceIsTest(int testLevel) {
+void GameFlow::ThisInstanceIsTest() {
+    const GameController* table = GameController::i();
     HoldEmptySession();
-    CurrentSession->StartSession(testLevel, 1, 1, false);
+    CurrentSession->StartSession(table ? table->Test_Level : 1, 1, 1, false);
 }
 
 std::vector<LevelProfile> GameFlow::GenerateDefaultLevelProfile_ForTesting() {

@@ -19,7 +19,7 @@ public:
     std::string gameSceneName() const override { return "Game"; }
     std::string GameBehaviour_ResourcesLocation() const override { return GameBehaviour_ResLocation; }
 
-    void ThisInstanceIsTest(int testLevel = 1) override;
+    void ThisInstanceIsTest() override;
     /// Wins of the levels 1 to 10 at spaced times in the past, and then of level 7 again.
     static std::vector<LevelProfile> GenerateDefaultLevelProfile_ForTesting();
 

@@ -49,8 +49,9 @@ public:
     void SaveAndQuit();
     /// The profile becomes a copy of `modifiedProfile`, and is saved.
     void ModifyProfile(const game::Profile& modifiedProfile);
-    /// Starts a session of `testLevel` for a card table that runs without the earlier scenes.
-    virtual void ThisInstanceIsTest(int testLevel = 1) = 0;
+    /// For a card table that runs without the earlier scenes: starts a session of its `Test_Level`, else
+    /// of 1.
+    virtual void ThisInstanceIsTest() = 0;
 
     // Scenes.
 

@@ -33,6 +33,17 @@ float NotchPixels(const BoundariesConfig& record, Changer::CamBoundaryType side)
     return 0;
 }
 
+/// The table fills the screen's shorter side, so a strip there, such as a home bar, has to shrink it.
+void ClearStripsAlongTheTable(CameraBounds& bounds) {
+    const Rect safe = SafeAreaHelper::GetSafeArea();
+    const int axis = ScreenIsPortrait() ? 0 : 1;
+    float& low = ScreenIsPortrait() ? bounds.Left : bounds.Bottom;
+    float& high = ScreenIsPortrait() ? bounds.Right : bounds.Top;
+    const float unitsPerPixel = (high - low) / safe.Size()[axis];
+    low -= safe.Min()[axis] * unitsPerPixel;
+    high += (ScreenSize() - safe.Max())[axis] * unitsPerPixel;
+}
+
 }  // namespace
 
 void OrientationCameraBoundariesChanger::OnEnable() {
@@ -111,6 +122,7 @@ void OrientationCameraBoundariesChanger::Apply(const BoundariesConfig& record) {
     bounds.Bottom = record.Bottom.Value - GetNotchOffset(record, CamBoundaryType::Bottom, screen.y);
     bounds.Left = record.Left.Value - GetNotchOffset(record, CamBoundaryType::Left, screen.x);
     bounds.Right = record.Right.Value + GetNotchOffset(record, CamBoundaryType::Right, screen.x);
+    ClearStripsAlongTheTable(bounds);
 }
 
 }  // namespace game
