@@ -205,12 +205,13 @@ TEST_F(CardTableTest, EachActionHasItsSoundAndARunSoundsOnce) {
 TEST_F(CardTableTest, NewSpritesKeepEachCardsSideAndBringTheirShadowMode) {
     Player.StartAt(kMidGame);
     const Sprite face = Player.View("AH").mySprite, back = Player.View("KS").mySprite;
-    GEvent_Game_ChangedSprites change;
-    change.NewReverso = back;
-    change.NewAnversos = std::make_shared<PokerDeckStore>(*Player.View("AH").parameters.deckStore);
-    for (PokerCardStore& card : change.NewAnversos->Deck) card.Sprite = face;
+    const auto faces = std::make_shared<PokerDeckStore>(*Player.View("AH").parameters.deckStore);
+    for (PokerCardStore& card : faces->Deck) card.Sprite = face;
     const auto shadowsIn = [&](CardShadowModeEnum mode) {
-        change.NewAnversos->ShadowMode = mode;
+        faces->ShadowMode = mode;
+        GEvent_Game_ChangedSprites change;
+        change.NewAnversos = faces;
+        change.NewReverso = back;
         change.FireEvent();
         Wait(0.5f);
         std::string cast;

@@ -137,7 +137,7 @@ TEST_F(LevelCourse, ALossIsRoutedByTheSettings) {
             rules.HandleStartSession = true;
             Heard<GEvent_GF_SceneChange> changes;
             GameController::i()->GameController_Template::LevelFinished();
-            EXPECT_TRUE(Player().LevelHistory.empty());
+            EXPECT_EQ(Player().LevelHistory.size(), 1u);
             GameController::i()->Post_LevelFinished();
             WaitUntil([&] { return !changes.empty(); });
             EXPECT_EQ(changes[0].sceneName, route.scene);
