@@ -1,0 +1,17 @@
+#include "game/progression/levelmap/LevelsMenuManager.h"
+
+#include "game/progression/GameFlow/GameFlow.h"
+#include "game/toolkit/PopUps/PopUp_Template.h"
+
+namespace game {
+
+void LevelsMenuManager::BackToMenu() {
+    if (auto* flow = GameFlow::i())
+        flow->ChangeScene(flow->menuSceneName(), flow->MenuLevelsToMenu_LoadingScreen());
+}
+
+void LevelsMenuManager::LoadQuestUIScene() {
+    PopUp_Template::ShowAdvancedPopUp("QuestPopUp");
+}
+
+}  // namespace game

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace screens {
+
+/// The scene "LevelsMenu".
+void RegisterLevelMap();
+
+}  // namespace screens
