@@ -26,6 +26,7 @@
 #include "game/presentation/TavloLocalization/LocalizationInitializer.h"
 #include "game/progression/GameFlow/BasicSceneesInitializer.h"
 #include "game/progression/GameFlow/GameFlowInitializers.h"
+#include "game/progression/levelmap/LevelsMenuInitializer.h"
 #include "game/toolkit/PopUps/PopUpInitializer.h"
 #include "game/toolkit/Toasts/ToastInitializer.h"
 #include "game/toolkit/ui/ResolutionCheckerInitializer.h"
@@ -65,6 +66,7 @@ void AttachPlugins() {
     ZorvanController::AttachToInitialization<AdInitializer>();
     ZorvanController::AttachToInitialization<GameFlowInitializer_StartGame>();
     ZorvanController::AttachToInitialization<RouletteInitializer>();
+    ZorvanController::AttachToInitialization<LevelsMenuInitializer>();
     ZorvanController::AttachToInitialization<BasicSceneesInitializer>();
     ZorvanAds::Modules::AttachToInitialization();
     TButton_Extended::AttachToInitialization();

@@ -4,6 +4,7 @@
 #include "screens/common/DeveloperTools.h"
 #include "screens/common/Dialogs.h"
 #include "screens/economy/Shop.h"
+#include "screens/map/LevelMap.h"
 #include "screens/menu/Menu.h"
 #include "screens/menu/Opening.h"
 #include "screens/roulette/Rewards.h"
@@ -16,6 +17,7 @@ namespace screens {
 void RegisterAll() {
     RegisterOpening();
     RegisterMenu();
+    RegisterLevelMap();
     RegisterTable();
     RegisterSettings();
     RegisterBackgroundSelector();

@@ -9,6 +9,7 @@
 #include "screens/kit/Layouts.h"
 #include "screens/kit/Panels.h"
 #include "screens/kit/Pictures.h"
+#include "screens/kit/Shake.h"
 #include "screens/map/MapTile.h"
 
 namespace screens {

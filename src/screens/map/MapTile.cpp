@@ -6,6 +6,7 @@
 #include "screens/kit/Labels.h"
 #include "screens/kit/Layouts.h"
 #include "screens/kit/Pictures.h"
+#include "screens/kit/Shake.h"
 
 namespace screens {
 namespace {
