@@ -32,7 +32,7 @@ TEST_F(MapTour, FreeScrolling) {
     Wheel(3);
     Wait(1);
     EXPECT_LT(MapScroller().CameraSize(), 5);
-    SaveScreenshot("/tmp/map2shots/free.png");
+    Stop("map-free-scrolling");
 }
 
 }  // namespace
