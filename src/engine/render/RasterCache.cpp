@@ -39,7 +39,7 @@ void RasterCache::BeginFrame(std::int64_t screenPixels, bool exact) {
 }
 
 std::shared_ptr<Rendition> RasterCache::Get(const Artwork& art, const Request& request) {
-    const auto rendition = Find(art, families_[art], request);
+    auto rendition = Find(art, families_[art], request);
     if (rendition) rendition->LastFrame = frame_;
     usedStandIn_ |= !rendition || rendition->Scale != request.Scale;
     return rendition;

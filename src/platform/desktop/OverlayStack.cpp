@@ -125,9 +125,9 @@ std::shared_ptr<const engine::TextLayout> OverlayStack::Shape(const OverlayItem&
     const auto known = std::ranges::find_if(lastTexts_, [&](const ShapedText& shaped) {
         return shaped.text == item.Text && shaped.style == item.Style && shaped.width == item.Area.width;
     });
-    const auto layout = known != lastTexts_.end()
-                            ? known->layout
-                            : engine::TextLayout::Make(item.Text, item.Style, item.Area.width);
+    auto layout = known != lastTexts_.end()
+                      ? known->layout
+                      : engine::TextLayout::Make(item.Text, item.Style, item.Area.width);
     texts_.push_back({item.Text, item.Style, item.Area.width, layout});
     return layout;
 }

@@ -214,7 +214,8 @@ void Roulette::finishLights_STATE() {
 
 Routine Roulette::_ligths_rotate(float stepTime, bool upwards) {
     const int count = int(Lights.size());
-    for (int first = 0; count > 0; first = (first + (upwards ? 1 : count - 1)) % count) {
+    if (count == 0) co_return;
+    for (int first = 0;; first = (first + (upwards ? 1 : count - 1)) % count) {
         for (int step = 0; step < count; ++step) {
             Lights[(first + step) % count]->TurnLight(step % kLitOneIn == 0 && step + kLitOneIn <= count);
         }
