@@ -31,6 +31,14 @@ bool SceneExists(const std::string& name) {
     return false;
 }
 
+/// A run that is cut off between recording a level and deleting its files leaves such a session.
+bool IsInHistory(const LevelSession& session, const Profile& profile) {
+    if (session.NewSession || !session.Parameters) return false;
+    return std::ranges::any_of(profile.LevelHistory, [&](const LevelProfile& entry) {
+        return entry.LevelStarted == session.LevelStarted && entry.Parameters.ID == session.Parameters->ID;
+    });
+}
+
 void ApplyFirstRunDefaults(Profile& profile) {
     const auto defaults = RemoteConfigManager::GamePlaySettings();
     const float volume = defaults->SoundsOnByDefault() ? 1 : 0;
@@ -61,6 +69,7 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> myBehaviour, c
     Scenes::OnActiveChanged.AddUnique(this, &GameFlow_Template::SceneChanged);
     LoadSession();
     LoadProfile();
+    if (IsInHistory(*CurrentSession, *Profile)) SessionDiscard(false);
     if (auto* splash = Canvas_Template::i()) splash->StartSplashAnimation();
     Call(callback);
 }

@@ -177,10 +177,15 @@ void GameFlow_Template::SessionDispose(bool noUI, bool fromMenu,
 }
 
 void GameFlow_Template::SessionDiscard(bool Store) {
-    DeleteSessionFiles();
-    if (!Store) return HoldEmptySession();
+    if (!Store) {
+        DeleteSessionFiles();
+        return HoldEmptySession();
+    }
+    const bool hasResult = CurrentSession && CurrentSession->FinishedSession;
     StoreSession();
-    SaveChangedProfile();
+    // The level stays on disk until its result is there, so that no interruption takes both.
+    if (Profile->Save() || !hasResult) DeleteSessionFiles();
+    OnProfileChanged.Raise(*Profile);
 }
 
 void GameFlow_Template::StoreSession() {

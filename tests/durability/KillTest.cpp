@@ -1,0 +1,90 @@
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/App.h"
+#include "support/Dice.h"
+#include "support/GameTest.h"
+#include "support/Knob.h"
+#include "support/TableJourneys.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// What the process being killed has told this one.
+struct Progress {
+    std::atomic<bool> Saving;
+    /// The number of the last pair of saves that it completed.
+    std::atomic<int> Completed;
+};
+
+class Killed : public test::GameTest {
+protected:
+    ~Killed() override { ::munmap(Told, sizeof(Progress)); }
+
+    /// Leaves the app again and again, which saves the session and the profile, each with a rising number.
+    [[noreturn]] void SaveForEver() {
+        for (int number = Told->Completed + 1;; ++number) {
+            test::CurrentSession().UndoTaken = Profile::instance()->Played_Levels = number;
+            SkipWallClock(1s);
+            Told->Saving = true;
+            App::NotifyPause(true);
+            Told->Completed = number;
+        }
+    }
+
+    /// Starts the game, and answers whether it has the last completed saves or those that followed.
+    bool Resumes() {
+        Boot();
+        WaitUntil([] { return GameFlow::i() && GameFlow::i()->Profile; });
+        const auto lastOrNext = testing::AnyOf(Told->Completed.load(), Told->Completed + 1);
+        EXPECT_THAT(Profile::instance()->Played_Levels, lastOrNext);
+        EXPECT_THAT(test::CurrentSession().UndoTaken, lastOrNext);
+        EXPECT_TRUE(test::CurrentSession().IsRunning() && !test::CurrentSession().IsBroken());
+        return !HasFailure();
+    }
+
+    Progress* Told =
+        new (::mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+            Progress{};
+};
+
+TEST_F(Killed, AtAnyMomentOfASaveTheNextStartHasTheLastOneOrThatOne) {
+    test::InFreshProcess([&] {
+        test::StartAtTable(*this);
+        test::CurrentSession().UndoTaken = Profile::instance()->Played_Levels = Told->Completed = 1;
+        Quit();
+    });
+    test::Dice dice(test::Knob("KLONDIKE_SEED", 1));
+    const int kills = test::Knob("KLONDIKE_KILLS", 30);
+    int draftsLeft = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        StartTime += 24h;
+        Told->Saving = false;
+        const pid_t game = ::fork();
+        if (game == 0) {
+            if (Resumes()) SaveForEver();
+            std::fflush(nullptr);
+            ::_exit(EXIT_FAILURE);
+        }
+        while (!Told->Saving) {
+            ASSERT_EQ(::waitpid(game, nullptr, WNOHANG), 0) << "The start after kill " << kill << " failed";
+            std::this_thread::sleep_for(1ms);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(dice.Between(0, 40'000)));
+        ::kill(game, SIGKILL);
+        ::waitpid(game, nullptr, 0);
+        draftsLeft += std::ranges::any_of(std::filesystem::directory_iterator(Folder.Path()),
+                                          [](const auto& file) { return file.path().extension() == ".new"; });
+    }
+    EXPECT_TRUE(Resumes());
+    fmt::print("{} kills among {} pairs of saves; after {} a file lay half done\n", kills,
+               Told->Completed.load(), draftsLeft);
+}
+
+}  // namespace
+}  // namespace game
