@@ -38,6 +38,13 @@ const Sight::Thing& Locate(const Sight& sight, const Driver::Target& target) {
     throw DriverError(fmt::format("\"{}\" is not visible", object->Name));
 }
 
+/// Empty unless the pointer reaches `target`.
+std::optional<engine::Rect> ReachableArea(const Sight& sight, const std::string& target) {
+    const auto found = sight.Find(target);
+    if (found.empty() || !sight.Reach(*found.front())) return std::nullopt;
+    return found.front()->Area;
+}
+
 }  // namespace
 
 Driver::Driver() {
@@ -97,8 +104,7 @@ void Driver::WaitUntil(const std::function<bool()>& condition, float timeout, co
 void Driver::WaitFor(const std::string& target, float timeout) {
     std::optional<engine::Rect> last;
     const auto rests = [&] {
-        const auto before =
-            std::exchange(last, CanTap(target) ? std::optional(AreaOf(target)) : std::nullopt);
+        const auto before = std::exchange(last, ReachableArea(Look(), target));
         return before && last && glm::distance(before->Min(), last->Min()) < kRestingSpeed &&
                glm::distance(before->Max(), last->Max()) < kRestingSpeed;
     };
@@ -211,9 +217,7 @@ bool Driver::Sees(const std::string& target) {
 }
 
 bool Driver::CanTap(const std::string& target) {
-    const Sight sight = Look();
-    const auto found = sight.Find(target);
-    return !found.empty() && sight.Reach(*found.front());
+    return ReachableArea(Look(), target).has_value();
 }
 
 engine::Object& Driver::Find(const std::string& target) {
