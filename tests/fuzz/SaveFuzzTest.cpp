@@ -1,6 +1,7 @@
 #include "fuzz/Mutator.h"
 #include "game/Klondike/FirstHintPlayer.h"
 #include "support/FlowTest.h"
+#include "support/LogCapture.h"
 #include "support/Positions.h"
 
 namespace game {
@@ -23,6 +24,8 @@ protected:
         while (moves-- > 0) FirstHintPlayer::Play(tableau, tableau.GetHints(false).GetNextHint());
     }
 
+    /// Refusals are reported, and would fill the output.
+    test::LogCapture Log;
     int Accepted = 0;
 };
 

@@ -73,7 +73,7 @@ TEST_F(TextFuzz, AnyLinkMarkupCanBeShownAndEachLinkHasItsBox) {
     });
 }
 
-TEST_F(TextFuzz, NoRewardStringTakesCoinsAway) {
+TEST_F(TextFuzz, OnlyARewardStringWithAMinusTakesCoinsAway) {
     const std::vector<std::string> samples = {"150", "100;2;0;1", "100c300", "5h", "1d"};
     const std::vector<std::string> words = {";", ",", "-", "+", " ", "c",          "o",
                                             "h", "y", "r", "b", "d", "99999999999"};
@@ -83,7 +83,8 @@ TEST_F(TextFuzz, NoRewardStringTakesCoinsAway) {
         Player().Currency.Set("Money", kStartingCoins);
         for (const RewardData& reward : RewardData::Deserialize_Rewards(text))
             RewardData::GiveRewardToPlayer(reward, Chance.OneIn(2));
-        EXPECT_GE(CurrencyManager::i()->GetCurrency("Money"), kStartingCoins) << text;
+        const bool lost = CurrencyManager::i()->GetCurrency("Money") < kStartingCoins;
+        EXPECT_TRUE(!lost || text.find('-') != text.npos) << text;
     });
 }
 

@@ -50,9 +50,9 @@ void Monkey::Act() {
         int AtTable, Elsewhere;
     };
     static constexpr Action kActions[] = {
-        {&Monkey::TapControl, 30, 90}, {&Monkey::TapAnywhere, 10, 10}, {&Monkey::Hammer, 6, 8},
+        {&Monkey::TapControl, 12, 90}, {&Monkey::TapAnywhere, 10, 10}, {&Monkey::Hammer, 6, 8},
         {&Monkey::DragAnywhere, 8, 8}, {&Monkey::DragCard, 20, 0},     {&Monkey::InterruptPress, 8, 4},
-        {&Monkey::PlayHints, 6, 0},    {&Monkey::PressBack, 1, 8},     {&Monkey::TurnWheel, 1, 3},
+        {&Monkey::PlayHints, 8, 0},    {&Monkey::PressBack, 1, 8},     {&Monkey::TurnWheel, 1, 3},
         {&Monkey::Type, 1, 2},         {&Monkey::Resize, 3, 3},        {&Monkey::LeaveAndReturn, 2, 3},
         {&Monkey::Linger, 2, 4},       {&Monkey::UpsetServices, 2, 2}, {&Monkey::FindWayOn, 1, 1},
     };
@@ -168,7 +168,7 @@ bool Monkey::PlayHint(bool any) {
 }
 
 void Monkey::PlayHints() {
-    for (int moves = dice_.OneOf({3, 10, 30, 150}); moves > 0 && watch_.TableTakesInput(); --moves) {
+    for (int moves = dice_.OneOf({3, 10, 30, 200}); moves > 0 && watch_.TableTakesInput(); --moves) {
         PlayHint(dice_.OneIn(30));
         game_.Step(dice_.Between(4, 12));
         AfterAction();
