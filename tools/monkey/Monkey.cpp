@@ -14,6 +14,7 @@ using engine::Vec2;
 
 constexpr glm::ivec2 kSizes[] = {{540, 960}, {960, 540},  {360, 640}, {640, 360},
                                  {700, 700}, {1024, 768}, {300, 900}, {1280, 400}};
+constexpr int kFramesBetweenBacks = 200;
 constexpr int kTriesForAWayOn = 400;
 /// They lead towards a table that takes input, wherever they are seen.
 constexpr std::string_view kWaysOn[] = {"Play", "Resume", "StartGame", "Continue", "KeepPlaying", "Close"};
@@ -176,6 +177,9 @@ void Monkey::PlayHints() {
 }
 
 void Monkey::PressBack() {
+    // A second press soon after the first may quit, which would keep every run short.
+    if (Time::Frame() < nextBack_ && !dice_.OneIn(20)) return;
+    nextBack_ = Time::Frame() + kFramesBetweenBacks;
     Note("did press back");
     game_.Back();
 }

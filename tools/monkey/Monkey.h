@@ -67,6 +67,7 @@ private:
     Tally& tally_;
     Watch watch_;
     std::uint64_t nextDrawing_ = 0;
+    std::uint64_t nextBack_ = 0;
 };
 
 }  // namespace monkey
