@@ -32,6 +32,13 @@ void Drag(DrawnGame& game) {
     player.Settle();
 }
 
+void PageTurn(DrawnGame& game) {
+    StartAtMenu(game);
+    TapWhenReady(game, "Map");
+    ArriveAt(game, "LevelsMenu");
+    for (int page = 1; page < 5; ++page) Press(game, "NextPage");
+}
+
 void Spin(DrawnGame& game) {
     StartAtMenu(game);
     TapWhenReady(game, "Roulette");
@@ -58,6 +65,7 @@ Scene Opening(void (*start)(app::Driver&), std::string button) {
 const std::pair<std::string, Scene> kScenes[] = {
     {"Deal", Deal},
     {"Drag", Drag},
+    {"PageTurn", PageTurn},
     {"Spin", Spin},
     {"Win", Win},
     {"Settings", Opening(StartAtMenu, "Bar/Settings")},

@@ -223,10 +223,12 @@ void Monkey::SetFaults(bool allowed) {
     const auto goesWrong = [&] { return allowed && habits_.Faults && dice_.OneIn(3); };
     platform::Desktop& desktop = game_.Desktop();
     for (platform::Faults* service : std::initializer_list<platform::Faults*>{
-             &desktop.Http, &desktop.ServiceCheck, &desktop.Social, &desktop.Store, &desktop.RemoteConfig}) {
+             &desktop.Http, &desktop.ServiceCheck, &desktop.Social, &desktop.Store, &desktop.RemoteConfig,
+             &desktop.Ads, &desktop.Bidder}) {
         service->Fail = goesWrong();
         service->Delay = goesWrong() ? dice_.OneOf({0.1f, 1.f, 4.f, 12.f}) : 0;
     }
+    desktop.Ads.FailsToShow = goesWrong();
     desktop.Device.Online = !goesWrong();
     desktop.Bridge.Fail = goesWrong();
     desktop.ShareSheet.Fail = goesWrong();
