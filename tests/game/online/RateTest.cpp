@@ -55,6 +55,18 @@ TEST_F(RateTest, AnAgreementOpensTheStoreAndEndsThePrompts) {
     EXPECT_THAT(Answers(), ElementsAre("Rate_Yes"));
 }
 
+TEST_F(RateTest, ARefusalIsAskedAgainAtTheNextListedLevelAndAnAgreementNever) {
+    for (const char* answer : {kNotNow, kRate}) {
+        ASSERT_TRUE(AsksAtTheTable()) << answer;
+        Tap(answer);
+        ArriveAtTable(*this);
+        CurrentSession().FinishedSession = true;
+        GameFlow::i()->FinishSession(false);
+    }
+    EXPECT_FALSE(AsksAtTheTable());
+    EXPECT_THAT(Profile::instance()->LevelsRateWasShown, ElementsAre(1, 2));
+}
+
 TEST_F(RateTest, OfflineItWaitsAndATapOutsideCancels) {
     Desktop().Device.Online = false;
     EXPECT_FALSE(AsksAtTheTable());
