@@ -17,7 +17,8 @@ constexpr glm::ivec2 kSizes[] = {{540, 960}, {960, 540},  {360, 640}, {640, 360}
 constexpr int kFramesBetweenBacks = 200;
 constexpr int kTriesForAWayOn = 400;
 /// They lead towards a table that takes input, wherever they are seen.
-constexpr std::string_view kWaysOn[] = {"Play", "Resume", "StartGame", "Continue", "KeepPlaying", "Close"};
+constexpr std::string_view kWaysOn[] = {"Play",        "Resume", "StartGame", "Continue",
+                                        "KeepPlaying", "Close",  "GotIt",     "Back"};
 
 }  // namespace
 
@@ -246,13 +247,13 @@ void Monkey::FindWayOn() {
         if (game_.CanTap(way)) {
             Note("tapped " + way);
             game_.Tap(way);
-        } else {
-            TapControl();
+        } else if (!watch_.TableIsInFront() || watch_.TableTakesInput()) {
+            TapControl();  // A table that is still dealing only needs time.
         }
         game_.Wait(0.3f);
         AfterAction();
     }
-    throw Finding("there is no way on");
+    throw Finding("there is no way on from\n" + game_.Tree());
 }
 
 }  // namespace monkey

@@ -21,6 +21,8 @@ public:
 
     /// A table is dealt, nothing is open above it, and it listens to the pointer.
     bool TableTakesInput() const;
+    /// Nothing lies over it, though it may not take input yet.
+    bool TableIsInFront() const;
 
     // These throw a `Finding`.
 
@@ -30,7 +32,6 @@ public:
     void CheckViews();
 
 private:
-    bool TableIsInFront() const;
     void Hear(std::string_view line);
     void CheckLog();
     void CheckCards() const;
