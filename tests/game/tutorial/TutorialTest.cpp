@@ -1,0 +1,138 @@
+#include "engine/ui/Canvas.h"
+#include "game/foundation/core/Profile.h"
+#include "game/progression/tutorial/TutorialComponent_Arrow.h"
+#include "game/progression/tutorial/TutorialComponent_FinishButton.h"
+#include "game/progression/tutorial/TutorialComponent_Focus.h"
+#include "game/progression/tutorial/TutorialComponent_Label.h"
+#include "game/progression/tutorial/TutorialComponent_RCMask.h"
+#include "screens/tutorial/TutorialOverlay.h"
+#include "support/GameTest.h"
+#include "support/Journeys.h"
+#include "support/LogCapture.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+
+class TutorialTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartAtMenu(*this);
+        WaitFor("Play");
+        sample = screens::AddTutorial(Scenes::ActiveRoot(), "Sample", "<GESTURES_TEXT>");
+        sample->SetTarget_UIElement(&Find("Play"));
+    }
+    template <class T>
+    T& Part() {
+        return *sample->MainPanel->GetInChildren<T>(true);
+    }
+    Action Note(std::string what) {
+        return [this, what] { notes.push_back(what); };
+    }
+    void Show() {
+        sample->StartTutorial(Note("entered"), Note("ended"));
+        Wait(0.5f);
+    }
+
+    Ref<Tutorial> sample;
+    std::vector<std::string> notes;
+};
+
+TEST_F(TutorialTest, LeavesOnlyItsTargetInReachUntilThePlayerFinishesIt) {
+    sample->StartTutorial(Note("entered"), Note("ended"));
+    Step(3);
+    EXPECT_FALSE(CanTap("Play"));
+    Part<TutorialComponent_FinishButton>().FinishButton();
+    Wait(1);
+    EXPECT_TRUE(CanTap("Play"));
+    EXPECT_FALSE(CanTap("Backgrounds"));
+    EXPECT_THAT(Tutorial::ActiveTutorials(), ElementsAre(sample.Get()));
+
+    Resize(960, 540);
+    Step(4);
+    const Rect hole = ScreenRect(*Part<TutorialComponent_RCMask>().Mask);
+    EXPECT_LT(glm::distance(hole.Min(), AreaOf("Play").Min()), 1);
+    EXPECT_LT(glm::distance(AreaOf("Focus").Center(), hole.Center()), 1);
+
+    Tap("FinishTutorial");
+    Wait(0.6f);
+    EXPECT_THAT(notes, ElementsAre("entered", "ended"));
+    EXPECT_FALSE(Tutorial::IsAnyTutorialActive());
+    EXPECT_THAT(Profile::instance()->TutorialsCompleted, ElementsAre("Sample"));
+    sample->Owner().SetActive(false);
+    EXPECT_FALSE(Tutorial::IsTutorial("Sample"));
+}
+
+TEST_F(TutorialTest, AnEarlyFinishWaitsForTheEntry) {
+    sample->Components = {Part<TutorialComponent_Arrow>()};
+    sample->StartTutorial(Note("entered"));
+    sample->FinishTutorial(Note("ended"));
+    Wait(1);
+    EXPECT_THAT(notes, ElementsAre("entered", "ended"));
+    EXPECT_FALSE(sample->isActive());
+}
+
+TEST_F(TutorialTest, ACallbackMayRestartItAndAFinishDuringTheExitSparesThatShowing) {
+    Show();
+    sample->FinishTutorial([&] { sample->StartTutorial(Note("again"), Note("too soon")); });
+    Step(3);
+    sample->FinishTutorial(Note("joined"));
+    Wait(2);
+    EXPECT_THAT(notes, ElementsAre("entered", "ended", "joined", "again"));
+    EXPECT_TRUE(CanTap("FinishTutorial"));
+}
+
+TEST_F(TutorialTest, ACancelKeepsTheDesignedLookAndRecordsNothing) {
+    auto& label = Part<TutorialComponent_Label>();
+    label.Label_CG->Alpha = 0.8f;
+    sample->CancelTutorial(false);
+    sample->StartTutorial({}, Note("kept"));
+    Step(4);
+    EXPECT_TRUE(sample->isAnimating());
+    sample->CancelTutorial(false);
+    EXPECT_FALSE(sample->isAnimating());
+    Show();
+    EXPECT_FLOAT_EQ(label.Label_CG->Alpha, 0.8f);
+    EXPECT_EQ(label.Label_RT->Scale, Vec2(1));
+    sample->CancelTutorial(true);
+    EXPECT_THAT(notes, ElementsAre("entered", "kept", "ended"));
+    EXPECT_TRUE(Profile::instance()->TutorialsCompleted.empty());
+}
+
+TEST_F(TutorialTest, StartsDespiteALostTargetAndAMissingBlocker) {
+    Object& lost = Scenes::ActiveRoot().AddChild("Lost");
+    sample->SetTarget_WorldElement(&lost);
+    Part<TutorialComponent_Arrow>().FinalPos.RectTransform = lost;
+    Part<TutorialComponent_RCMask>().Blockers.pop_back();
+    lost.Destroy();
+    Step();
+    LogCapture log;
+    Show();
+    EXPECT_THAT(notes, ElementsAre("entered"));
+    EXPECT_THAT(log.Lines, testing::Contains("TutorialComponent_Blocker: No hay 4 blockers!"));
+}
+
+TEST_F(TutorialTest, WithoutPartsItEndsAtOnceAndRunsEachCallbackOnce) {
+    sample->Components.clear();
+    Show();
+    EXPECT_THAT(notes, ElementsAre("ended", "entered"));
+    EXPECT_FALSE(sample->isActive());
+}
+
+TEST_F(TutorialTest, TheArrowComesBackFainterAndTheButtonPulses) {
+    auto& arrow = Part<TutorialComponent_Arrow>();
+    auto& finish = Part<TutorialComponent_FinishButton>();
+    arrow.AnimateAfterEnterAnimation = false;
+    finish.GiggleDelta = 0.1f;
+    Show();
+    WaitUntil([&] { return arrow.Arrow_CG->Alpha == 0.5f; }, 1);
+    EXPECT_NEAR(arrow.Arrow_RT->WorldPosition().y, arrow.FinalPos.GetPos().y, 0.1f);
+    WaitUntil([&] { return arrow.Arrow_CG->Alpha == 1; }, 0.4f);
+    for (const float scale : {1.1f, 0.9f})
+        WaitUntil([&] { return std::abs(finish.Button_RT->Scale.x - scale) < 0.001f; }, 1.2f);
+}
+
+}  // namespace
+}  // namespace test
