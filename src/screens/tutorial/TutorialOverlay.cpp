@@ -94,7 +94,10 @@ TutorialComponent_FinishButton& AddFinishButton(Object& area) {
     // The holder pulses, which leaves the button's own scale to the press.
     Object& holder = area.AddChild("Finish");
     holder.SetSize({220, kButtonHeight});
-    Pin(holder, anchor::Bottom, {0, 2 * kMargin});
+    OnShape(holder, [&holder](bool landscape) {
+        // In portrait it stays clear of the bar at the bottom of a scene.
+        Pin(holder, anchor::Bottom, {0, (landscape ? 0 : table::kBarHeight + 2 * kGap) + 2 * kMargin});
+    });
     auto& finish = AddAnimated<TutorialComponent_FinishButton>(holder);
     finish.canvasGroup = holder.Add<CanvasGroup>();
     finish.Button_RT = holder;

@@ -60,6 +60,7 @@ TEST_F(TutorialTest, LeavesOnlyItsTargetInReachUntilThePlayerFinishesIt) {
     Wait(0.6f);
     EXPECT_THAT(notes, ElementsAre("entered", "ended"));
     EXPECT_FALSE(Tutorial::IsAnyTutorialActive());
+    EXPECT_TRUE(CanTap("Backgrounds"));
     EXPECT_THAT(Profile::instance()->TutorialsCompleted, ElementsAre("Sample"));
     sample->Owner().SetActive(false);
     EXPECT_FALSE(Tutorial::IsTutorial("Sample"));
