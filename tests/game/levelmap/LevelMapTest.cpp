@@ -1,4 +1,9 @@
+#include "engine/render/Camera.h"
+#include "game/progression/GameFlow/GameFlowEvents.h"
+#include "game/progression/levelmap/PopUpPanel_MenuLevel_Template.h"
+#include "game/progression/levelmap/TileButtonSlate_Template.h"
 #include "game/table/GameController.h"
+#include "game/toolkit/ui/ResolutionChecker.h"
 #include "support/GameTest.h"
 #include "support/MapJourneys.h"
 
@@ -14,6 +19,10 @@ protected:
         StartAtMenu(*this);
     }
     static GameBehaviour& Rules() { return *GameFlow::i()->gameBehaviour; }
+    static PopUpPanel_MenuLevel_Template& LevelPopUp() { return *PopUpPanel_MenuLevel_Template::i(); }
+    TileButtonSlate_Template& TileButton(int tile) {
+        return *Find("Tile " + std::to_string(tile)).Get<TileButtonSlate_Template>();
+    }
 
     /// A letter for each level of the tile: locked, unlocked or beaten.
     static std::string Levels(int tile) {
@@ -57,7 +66,8 @@ TEST_F(LevelMap, PlayGoesOnPastTheLastLevel) {
     ArriveAtTable(*this);
 }
 
-TEST_F(LevelMap, UnlockModes) {
+TEST_P(LevelMapWalk, UnlockModes) {
+    Rules().HandleStartSession = GetParam();
     using enum UnlockLevelModeEnum;
     using enum UnlockTileModeEnum;
     const struct {
@@ -91,6 +101,133 @@ TEST_F(LevelMap, ASwipeTurnsThePageAndARotationFinishesTheTurn) {
     Wait(0.5f);
     EXPECT_EQ(MapScroller().currentPageIndex(), 2);
     EXPECT_TRUE(Sees("Page 3"));
+}
+
+TEST_P(LevelMapWalk, ADoubleTapOnPlayStartsOneLevel) {
+    Rules().HandleStartSession = GetParam();
+    OpenMap(*this);
+    Answer(*this, "Tile 1");
+    struct SceneChanges : Tracked {
+        int Count = 0;
+    } changes;
+    GEvent_GF_SceneChange::RegisterListener(&changes, [&] { ++changes.Count; });
+    LevelPopUp().Play();
+    LevelPopUp().Play();
+    ArriveAtTable(*this);
+    EXPECT_EQ(changes.Count, 1);
+    EXPECT_EQ(CurrentSession().LevelID(), 1);
+    EXPECT_TRUE(Profile::instance()->LevelHistory.empty());
+}
+
+TEST_F(LevelMap, ATileWithoutAStateIgnoresClicks) {
+    OpenMap(*this);
+    LevelsMenuManager::i()->TileState_Dictionary.Remove(1);
+    Tap("Tile 1");
+    Wait(0.5f);
+    EXPECT_FALSE(LevelPopUp().isActive());
+}
+
+TEST_F(LevelMap, MoreBeatenLevelsThanSpritesShowTheLastSprite) {
+    WinLevelsUpTo(2);
+    OpenMap(*this);
+    TileButtonSlate_Template& tile = TileButton(1);
+    tile.TileUnlockedImgs = {tile.TileLockedImg, tile.TileBeatedImg};
+    auto& manager = *LevelsMenuManager::i();
+    manager.OnStartLevelsMenu_2_TilesStart.Raise(manager.TileState_Dictionary);
+    EXPECT_EQ(tile.TileImage->Picture, tile.TileBeatedImg);
+}
+
+TEST_F(LevelMap, ThePopUpCopesWithForeignLevelsAndWithNone) {
+    OpenMap(*this);
+    const LevelStates states = TileButton(1).myState->LevelsState_Dictionary;
+    LevelPopUp().ActivatePopUp(1, {9999, 1}, states, UnlockLevelModeEnum::AllLevels);
+    for (const int refused : {0, -1, 2}) {
+        LevelPopUp().SelectButtonListener(refused);
+        EXPECT_EQ(LevelPopUp().Selected_Index, 1);
+    }
+
+    LevelPopUp().ActivatePopUp(1, {}, {}, UnlockLevelModeEnum::AllLevels);
+    EXPECT_EQ(LevelPopUp().Selected_Index, -1);
+    Answer(*this, "Play");
+    Wait(1);
+    EXPECT_EQ(Scenes::ActiveName(), "LevelsMenu");
+}
+
+TEST_F(LevelMap, ThePageIndexStaysInsideAShorterOrEmptySet) {
+    OpenMap(*this);
+    auto& scroller = MapScroller();
+    scroller.GoTo_Instant(99);
+    EXPECT_EQ(scroller.currentPageIndex(), std::ssize(scroller.TileCanvases_Portrait) - 1);
+
+    scroller.TileCanvases_Landscape.resize(2);
+    Resize(960, 540);
+    Wait(0.5f);
+    EXPECT_EQ(scroller.currentPageIndex(), 1);
+    EXPECT_TRUE(Sees("Page 2"));
+
+    scroller.TileCanvases_Portrait.clear();
+    Resize(540, 960);
+    Wait(0.5f);
+    scroller.GoToNextPage();
+    scroller.GoTo_Instant(3);
+    EXPECT_EQ(scroller.currentPage(), nullptr);
+    EXPECT_FALSE(scroller.Animating());
+}
+
+TEST_F(LevelMap, LeavingCreatesNoResolutionChecker) {
+    OpenMap(*this);
+    for (auto* checker : Scenes::FindAll<ResolutionChecker>()) checker->Destroy();
+    Step();
+    Object& camera = MapScroller().Owner();
+    camera.SetActive(false);
+    EXPECT_FALSE(camera.Get<ResolutionChecker>());
+    EXPECT_FALSE(ResolutionChecker::i());
+}
+
+TEST_F(LevelMap, FreeScrollingTakesNewBoundsAfterARotation) {
+    OpenFreeMap(*this);
+    EXPECT_NEAR(MapScroller().bounds().width, 10.f * 540 / 960, 0.05f);
+    Resize(960, 540);
+    Wait(0.5f);
+    const Rect bounds = MapScroller().bounds();
+    EXPECT_NEAR(bounds.width, 10.f * 960 / 540, 0.05f);
+
+    MapScroller().GoTo_Instant(Vec3(100, -100, 0), LevelsMenuScrollManager::kMinZoom);
+    Wait(0.5f);
+    const Rect view = MapScroller().Owner().Get<Camera>()->View();
+    EXPECT_NEAR(view.Max().x, bounds.Max().x, 0.02f);
+    EXPECT_NEAR(view.Min().y, bounds.Min().y, 0.02f);
+}
+
+TEST_F(LevelMap, OnlyASkippableMoveYieldsToADrag) {
+    using Skip = LevelsMenuScrollManager::PlayerCanSkipEnum;
+    OpenFreeMap(*this);
+    auto& scroller = MapScroller();
+    for (const Skip skip : {Skip::No, Skip::Yes}) {
+        scroller.GoTo_Instant(0);
+        scroller.GoTo_Animated(4, LevelsMenuScrollManager::kKeepZoom, 0.5f, skip);
+        Drag(Vec2(10, 400), Vec2(10, 420), 0.1f);
+        EXPECT_EQ(scroller.Animating(), skip == Skip::No);
+        Wait(10);
+        EXPECT_EQ(scroller.currentPageIndex() == 4, skip == Skip::No);
+    }
+}
+
+TEST_F(LevelMap, OpensWhereThePlayerIsAndTurnsNoPageUnderThePopUp) {
+    OpenMap(*this);
+    const int firstOfSecondPage =
+        1 + MapScroller().currentPage()->myTileButtonsPanel_EditorHelper->NumberOfTiles;
+    WinLevelsUpTo(DBReader::GetLevelsAtTile(firstOfSecondPage - 1).back());
+    Profile::instance()->UnlockTileAnimation = firstOfSecondPage;
+    OpenMap(*this);
+    EXPECT_EQ(MapScroller().currentPageIndex(), 0) << "the page of the tile just completed";
+
+    Profile::instance()->UnlockTileAnimation = -1;
+    OpenMap(*this);
+    Answer(*this, "Tile " + std::to_string(firstOfSecondPage));
+    MapScroller().GoToNextPage();
+    Wait(0.5f);
+    EXPECT_EQ(MapScroller().currentPageIndex(), 1);
 }
 
 }  // namespace

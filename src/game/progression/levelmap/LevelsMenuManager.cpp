@@ -1,7 +1,7 @@
 #include "game/progression/levelmap/LevelsMenuManager.h"
 
 #include "game/progression/GameFlow/GameFlow.h"
-#include "game/toolkit/PopUps/PopUp_Template.h"
+#include "game/toolkit/PopUps/PopUp.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void LevelsMenuManager::BackToMenu() {
 }
 
 void LevelsMenuManager::LoadQuestUIScene() {
-    PopUp_Template::ShowAdvancedPopUp("QuestPopUp");
+    PopUp_Template::ShowAdvancedPopUp(PopUp::QUEST_ADV_POPUP);
 }
 
 }  // namespace game

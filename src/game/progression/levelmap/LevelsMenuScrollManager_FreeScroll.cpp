@@ -117,13 +117,9 @@ void LevelsMenuScrollManager_Template::Pinch() {
 }
 
 void LevelsMenuScrollManager_Template::Touch() {
-    if (Input::PointerReleased()) {
-        EndDrag(mousepos());
-    } else if (Input::PointerPressed()) {
-        BeginDrag(mousepos());
-    } else if (Input::PointerHeld()) {
-        Drag(mousepos());
-    }
+    if (Input::PointerReleased()) EndDrag(mousepos());
+    if (Input::PointerPressed()) BeginDrag(mousepos());
+    if (Input::PointerHeld()) Drag(mousepos());
 }
 
 void LevelsMenuScrollManager_Template::BeginDrag(Vec2 point) {

@@ -16,6 +16,7 @@ void PopUpPanel_MenuLevel_Template::ActivatePopUp(int TileNumber, const std::vec
     TileNumber_Current = TileNumber;
     Selected_Index = -1;
     Mode = mode;
+    levelStarted_ = false;
     LevelNumberText->Content = std::to_string(TileNumber);
     MainPopUpPanel->SetActive(true);
     SpawnLevels(states);
@@ -86,6 +87,7 @@ void PopUpPanel_MenuLevel_Template::Play() {
     }
     const int level = Levels_Current[Selected_Index];
     if (auto* flow = GameFlow::i()) {
+        if (std::exchange(levelStarted_, true)) return;
         const int place = Selected_Index + 1;
         flow->GoToGame_Internal(level, false, place, TileNumber_Current, place == LevelCount());
     } else {

@@ -38,6 +38,7 @@ public:
                                UnlockLevelModeEnum mode);
     virtual void DeactivatePopUp();
     virtual void SelectButtonListener(int index);
+    /// Starts the selected level, once for each opening.
     virtual void Play();
 
 protected:
@@ -58,6 +59,7 @@ private:
     std::vector<Ref<LevelPopUpSlate_Template>> buttons_;
     /// By position.
     std::vector<bool> selectable_;
+    bool levelStarted_ = false;
 };
 
 }  // namespace game
