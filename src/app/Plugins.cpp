@@ -26,6 +26,7 @@
 #include "game/presentation/TavloLocalization/LocalizationInitializer.h"
 #include "game/progression/GameFlow/BasicSceneesInitializer.h"
 #include "game/progression/GameFlow/GameFlowInitializers.h"
+#include "game/progression/Quests/QuestInitialize.h"
 #include "game/progression/levelmap/LevelsMenuInitializer.h"
 #include "game/toolkit/PopUps/PopUpInitializer.h"
 #include "game/toolkit/Toasts/ToastInitializer.h"
@@ -61,6 +62,7 @@ void AttachPlugins() {
     ZorvanController::AttachToInitialization<ShareInitializer>();
     ZorvanController::AttachToInitialization<NotificationInitializer>();
     ZorvanController::AttachToInitialization<GDPRInitializer>();
+    ZorvanController::AttachToInitialization<QuestInitialize>();
     ZorvanController::AttachToInitialization<RateInitializer>();
     ZorvanController::AttachToInitialization<IAPInitialize>();
     ZorvanController::AttachToInitialization<AdInitializer>();

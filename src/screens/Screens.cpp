@@ -5,6 +5,7 @@
 #include "screens/common/Dialogs.h"
 #include "screens/economy/Shop.h"
 #include "screens/map/LevelMap.h"
+#include "screens/map/QuestPopUp.h"
 #include "screens/menu/Menu.h"
 #include "screens/menu/Opening.h"
 #include "screens/roulette/Rewards.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
     RegisterOpening();
     RegisterMenu();
     RegisterLevelMap();
+    RegisterQuestPopUp();
     RegisterTable();
     RegisterSettings();
     RegisterBackgroundSelector();

@@ -1,3 +1,4 @@
+#include "game/toolkit/PopUps/PopUp.h"
 #include "support/MapJourneys.h"
 #include "support/Tour.h"
 
@@ -33,6 +34,13 @@ TEST_F(MapTour, FreeScrolling) {
     Wait(1);
     EXPECT_LT(MapScroller().CameraSize(), 5);
     Stop("map-free-scrolling");
+}
+
+TEST_F(MapTour, Quests) {
+    StartAtMenu(*this);
+    game::PopUp::ShowAdvancedPopUp(game::PopUp::QUEST_ADV_POPUP);
+    Wait(0.5f);
+    Stop("quests");
 }
 
 }  // namespace

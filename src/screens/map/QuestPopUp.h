@@ -1,0 +1,7 @@
+#pragma once
+
+namespace screens {
+
+void RegisterQuestPopUp();
+
+}  // namespace screens

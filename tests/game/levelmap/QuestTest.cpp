@@ -1,0 +1,97 @@
+#include "game/progression/Quests/Quest.h"
+#include "game/progression/Quests/QuestConditions.h"
+#include "game/progression/Quests/QuestUIManager.h"
+#include "game/progression/levelmap/LevelsMenuManager.h"
+#include "game/toolkit/PopUps/PopUp.h"
+#include "support/GameTest.h"
+#include "support/MapJourneys.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// With a goal of 3, four validations and a reset. Each gives the counter, then "!" when the goal is met or
+/// "+" when progress was announced.
+template <class Kind>
+std::string Course() {
+    Kind condition;
+    condition._Re_Set_Parameters(3, 0);
+    bool announced = false;
+    condition.OnProgressChange.AddUnowned([&] { announced = true; });
+    std::string course;
+    for (const auto& [number, flagged] : {std::pair{1, true}, {4, false}, {2, true}, {3, true}}) {
+        const bool met = condition.Validate_Condition({.ParameterInt1 = number, .ParameterBool1 = flagged});
+        course += fmt::format("{}{}{} ", condition.GetIntCurrent(), met ? "!" : "",
+                              std::exchange(announced, false) ? "+" : "");
+    }
+    condition.isCompleted = true;
+    condition.ResetCondition();
+    return course + fmt::format("| {}{}", condition.GetIntCurrent(), condition.isCompleted ? "!" : "");
+}
+
+TEST(QuestConditions, EachKindCountsInItsOwnWay) {
+    EXPECT_EQ(Course<QuestCondition_Levels>(), "1+ 1 2+ 3! | 0");
+    EXPECT_EQ(Course<QuestCondition_Money>(), "1 4! 2 3! | 3");
+    EXPECT_EQ(Course<QuestCondition_Tile>(), "1 4 2 3! | 3");
+    EXPECT_EQ(Course<QuestCondition_SuperFlash>(), "1+ 1 2+ 3! | 0");
+    EXPECT_EQ(Course<QuestCondition_Hint>(), "1 2 3! 4! | 0");
+    EXPECT_EQ(Course<QuestCondition_KillEnemies>(), "1+ 5! 7! 10! | 0!");
+    EXPECT_EQ(Course<QuestCondition_Rush>(), "1+ 1 2+ 3! | 0");
+    EXPECT_EQ(Course<QuestCondition_Shop>(), "0! 0 0! 0! | 0");
+    EXPECT_EQ(Course<QuestCondition_HasSwordEquipped>(), "0! 0 0! 0! | 0");
+}
+
+TEST(QuestConditions, ADayCountsOnceAlsoWhenItMeetsTheGoal) {
+    Time::SetWallClock(Time::WallClock());
+    QuestCondition_Play days;
+    days.Parameter1 = 2;
+    for (const int day : {1, 2}) {
+        for (int again = 0; again < 2; ++again) EXPECT_EQ(days.Validate_Condition({}), day == 2);
+        EXPECT_EQ(days.GetIntCurrent(), day);
+        Time::SetWallClock(Time::WallClock() + 48h);
+    }
+}
+
+TEST(QuestConditions, ARushForgetsWinsOfADayAgoAndSurvivesSavingAndCopying) {
+    Time::SetWallClock(Time::WallClock());
+    QuestCondition_Rush rush;
+    rush.SET_QuestCondition(7, "unique", "Rush", nullptr, "<A>", "<B>", 3, 0);
+    for (const auto pause : {0h, 12h, 12h}) {
+        Time::SetWallClock(Time::WallClock() + pause);
+        rush.ValidateNoEvent({.ParameterBool1 = true});
+    }
+    EXPECT_FALSE(rush.isCompleted);
+    EXPECT_EQ(FromJson<QuestCondition_Rush>(ToJson(rush)).HoraDeNivelesPasados, rush.HoraDeNivelesPasados);
+
+    QuestCondition_Rush copy = rush;
+    for (int again = 0; again < 2; ++again) copy.ValidateNoEvent({.ParameterBool1 = true});
+    EXPECT_TRUE(copy.isCompleted);
+    EXPECT_EQ(copy.GetIntCurrent(), 3) << "a completed condition is not validated again";
+    EXPECT_EQ(copy.UniqueID, "");
+    EXPECT_EQ(rush.GetIntCurrent(), 2);
+}
+
+using QuestPopUpTest = test::GameTest;
+
+TEST_F(QuestPopUpTest, ClosesOnlyOnceItIsInAndReusesItsSlatesFromTheTop) {
+    test::StartAtMenu(*this);
+    test::OpenMap(*this);
+    Scenes::ActiveRoot().AddChild("Quests").Add<QuestManager>();
+    for (int opening = 0; opening < 2; ++opening) {
+        Scenes::Find<LevelsMenuManager>()->LoadQuestUIScene();
+        QuestUIManager& popUp = *QuestUIManager::i();
+        for (int slate = 0; slate < 8; ++slate) ASSERT_TRUE(popUp.DameUnQuestSlateLibre());
+        popUp.ClosePopUp();
+        Wait(0.5f);
+        EXPECT_EQ(popUp.Pool.size(), 8u);
+        EXPECT_EQ(popUp.ScrollView->Progress().y, 0);
+        popUp.ScrollView->SetProgress({0, 1});
+        Tap("QuestPopUp/Close");
+        Wait(0.5f);
+        EXPECT_FALSE(PopUp::IsAnyPopUpActive());
+    }
+}
+
+}  // namespace
+}  // namespace game
