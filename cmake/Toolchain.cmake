@@ -16,7 +16,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Pages of its own for each segment: with the layout of mold 1.10 a relocation-read-only part may
+    # otherwise begin on a page that nothing maps, and the program then fails to load.
+    add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 endif()
 
 # Lets `target` start from the standard headers, which are compiled once for all.

@@ -23,6 +23,10 @@ void DrawList::AddText(std::shared_ptr<const TextLayout> layout, Vec2 topLeft, C
     items_.push_back({Current, TextItem{std::move(layout), topLeft, tint, outline, outlineWidth}});
 }
 
+void DrawList::AddUpcoming(const Sprite& sprite, const Rect& area) {
+    if (sprite && Shows(1) && !area.Empty()) items_.push_back({Current, UpcomingItem{sprite, area}});
+}
+
 void DrawList::Clear() {
     Current = {};
     items_.clear();

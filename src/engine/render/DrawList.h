@@ -37,6 +37,9 @@ public:
     /// Puts the layout's top left corner at `topLeft`. Characters without a colour tag take `tint`.
     void AddText(std::shared_ptr<const TextLayout> layout, Vec2 topLeft, Color tint, Color outline = {},
                  float outlineWidth = 0);
+    /// Draws nothing, but has `sprite` rasterised ahead, off the main thread, at the size at which `area`
+    /// would show it: for what is about to appear there, like the next page of a book.
+    void AddUpcoming(const Sprite& sprite, const Rect& area);
 
     struct SpriteItem {
         Sprite Picture;
@@ -61,9 +64,15 @@ public:
 
         bool operator==(const TextItem&) const = default;
     };
+    struct UpcomingItem {
+        Sprite Picture;
+        Rect Area;
+
+        bool operator==(const UpcomingItem&) const = default;
+    };
     struct Item {
         State Where;
-        std::variant<SpriteItem, MeshItem, TextItem> What;
+        std::variant<SpriteItem, MeshItem, TextItem, UpcomingItem> What;
 
         bool operator==(const Item&) const = default;
     };

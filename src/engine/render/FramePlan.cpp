@@ -90,6 +90,14 @@ public:
         return step;
     }
 
+    PaintStep operator()(const DrawList::UpcomingItem& item) const {
+        const Artwork art{item.Picture};
+        const Rect& area = item.Area;
+        const Affine wanted = toTarget_ * Affine{{area.width, 0}, {0, -area.height}, {area.x, area.Max().y}};
+        cache_.Prefetch(art, art.Snap(ScaleOf(wanted)));
+        return {};
+    }
+
 private:
     Color Faded(Color tint) const { return tint.WithAlpha(Clamp01(tint.a * alpha_)); }
     bool IsUpright() const { return toTarget_.xAxis.y == 0 && toTarget_.yAxis.x == 0; }

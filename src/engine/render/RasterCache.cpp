@@ -10,6 +10,8 @@ constexpr std::int64_t kBudgetInScreens = 5;
 /// Counted for each rendition, for the text layout and the bookkeeping that it keeps alive.
 constexpr std::int64_t kOverhead = 4 << 10;
 constexpr std::chrono::milliseconds kTimeForRasterising{2};
+/// Rasterising on workers at once; beyond that the main thread does it.
+constexpr int kMaxJobs = 6;
 constexpr float kMaxMagnification = 1.3f;
 /// Pixels a side; above it, only the part that is seen is ever rasterised.
 constexpr int kMaxWholeSide = 4096;
@@ -26,6 +28,18 @@ PixelBox PixelsOf(const Artwork& art, const Rect& part, Vec2 scale, float margin
 bool Holds(const Rendition& rendition, const Artwork& art, const Rect& part) {
     const PixelBox needed = PixelsOf(art, part, rendition.Scale, 0);
     return needed.Empty() || rendition.Window.Contains(needed);
+}
+
+/// Safe on any thread for a sprite, whose pictures never change.
+std::shared_ptr<Rendition> Paint(const Artwork& art, Vec2 scale, PixelBox window) {
+    auto rendition = std::make_shared<Rendition>(Rendition{scale, window, {window.Width(), window.Height()}});
+    {
+        const CairoContext context = rendition->Pixels.Open();
+        cairo_translate(context.get(), -window.left, -window.top);
+        art.Paint(context.get(), scale);
+    }
+    rendition->Opaque = rendition->Pixels.IsOpaque();
+    return rendition;
 }
 
 }  // namespace
@@ -45,7 +59,61 @@ std::shared_ptr<Rendition> RasterCache::Get(const Artwork& art, const Request& r
     return rendition;
 }
 
+void RasterCache::Prefetch(const Artwork& art, Vec2 scale) {
+    Family& family = families_[art];
+    TakeJobs(family);
+    const PixelBox window = art.Pixels(scale);
+    const auto whole = std::ranges::find_if(family.Renditions, [&](const auto& rendition) {
+        return rendition->Scale == scale && rendition->Window.Contains(window);
+    });
+    if (whole != family.Renditions.end()) {
+        (*whole)->LastFrame = frame_;
+    } else if (!HasJob(family, scale)) {
+        StartJob(art, family, scale);
+    }
+}
+
+bool RasterCache::HasJob(const Family& family, Vec2 scale) {
+    return std::ranges::any_of(family.Jobs, [&](const Job& job) { return job.Scale == scale; });
+}
+
+bool RasterCache::StartJob(const Artwork& art, Family& family, Vec2 scale) {
+    // Text layouts belong to the main thread, and so does what is only partly rasterised.
+    const PixelBox window = art.Pixels(scale);
+    if (art.Text || runningJobs_ >= kMaxJobs || window.Empty() || window.Area() > screenPixels_ * 5 / 4 ||
+        std::max(window.Width(), window.Height()) > kMaxWholeSide) {
+        return false;
+    }
+    family.Jobs.push_back({scale, std::async(std::launch::async, Paint, art, scale, window)});
+    ++runningJobs_;
+    return true;
+}
+
+std::shared_ptr<Rendition> RasterCache::TakeJobs(Family& family, std::optional<Vec2> waitFor) {
+    std::shared_ptr<Rendition> awaited;
+    std::erase_if(family.Jobs, [&](Job& job) {
+        const bool awaits = job.Scale == waitFor;
+        if (!awaits && job.Result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        const auto start = std::chrono::steady_clock::now();
+        auto rendition = Keep(family, job.Result.get());
+        --runningJobs_;
+        if (awaits) {
+            timeSpent_ += std::chrono::steady_clock::now() - start;
+            awaited = std::move(rendition);
+        }
+        return true;
+    });
+    return awaited;
+}
+
+std::shared_ptr<Rendition> RasterCache::Keep(Family& family, std::shared_ptr<Rendition> rendition) {
+    rendition->LastFrame = frame_;
+    bytes_ += BytesOf(*rendition);
+    return family.Renditions.emplace_back(std::move(rendition));
+}
+
 std::shared_ptr<Rendition> RasterCache::Find(const Artwork& art, Family& family, const Request& request) {
+    TakeJobs(family);
     std::shared_ptr<Rendition> standIn;
     float leastMisfit = INFINITY;
     for (const auto& rendition : family.Renditions) {
@@ -60,9 +128,13 @@ std::shared_ptr<Rendition> RasterCache::Find(const Artwork& art, Family& family,
     }
     if (exact_) return Rasterize(art, family, request.Scale, request.Needed);
     const bool settled = HasSettled(family, request.Scale);
-    if (timeSpent_ >= kTimeForRasterising && (standIn || request.CanWait)) return standIn;
-    if (settled) return Rasterize(art, family, request.Scale, request.Needed);
-    return standIn ? standIn : Rasterize(art, family, request.RestingScale, request.Needed);
+    if (!settled && standIn) return standIn;
+    const Vec2 scale = settled ? request.Scale : request.RestingScale;
+    // What a stand-in covers for, or what nobody misses yet, is left to a worker where it can be.
+    const bool canWait = standIn || request.CanWait;
+    if (canWait && (HasJob(family, scale) || StartJob(art, family, scale))) return standIn;
+    if (canWait && timeSpent_ >= kTimeForRasterising) return standIn;
+    return Rasterize(art, family, scale, request.Needed);
 }
 
 bool RasterCache::HasSettled(Family& family, Vec2 scale) const {
@@ -73,6 +145,8 @@ bool RasterCache::HasSettled(Family& family, Vec2 scale) const {
 
 std::shared_ptr<Rendition> RasterCache::Rasterize(const Artwork& art, Family& family, Vec2 scale,
                                                   const Rect& needed) {
+    if (auto ahead = TakeJobs(family, scale); ahead && Holds(*ahead, art, needed)) return ahead;
+
     // Needing another part at the same scale means that it moves, and then all of it pays off.
     const bool moves =
         std::ranges::any_of(family.Renditions, [&](auto& other) { return other->Scale == scale; });
@@ -84,16 +158,9 @@ std::shared_ptr<Rendition> RasterCache::Rasterize(const Artwork& art, Family& fa
     if (window.Empty()) window = {0, 0, 1, 1};
 
     const auto start = std::chrono::steady_clock::now();
-    auto rendition = std::make_shared<Rendition>(Rendition{scale, window, {window.Width(), window.Height()}});
-    {
-        const CairoContext context = rendition->Pixels.Open();
-        cairo_translate(context.get(), -window.left, -window.top);
-        art.Paint(context.get(), scale);
-    }
-    rendition->Opaque = rendition->Pixels.IsOpaque();
-    bytes_ += BytesOf(*rendition);
+    auto rendition = Paint(art, scale, window);
     timeSpent_ += std::chrono::steady_clock::now() - start;
-    return family.Renditions.emplace_back(std::move(rendition));
+    return Keep(family, std::move(rendition));
 }
 
 void RasterCache::EndFrame() {
@@ -112,7 +179,9 @@ void RasterCache::EndFrame() {
         bytes_ -= BytesOf(*rendition);
         std::erase(family->Renditions, rendition);
     }
-    std::erase_if(families_, [](const auto& entry) { return entry.second.Renditions.empty(); });
+    std::erase_if(families_, [](const auto& entry) {
+        return entry.second.Renditions.empty() && entry.second.Jobs.empty();
+    });
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +29,8 @@ struct Rendition {
 /// Keeps the renditions that were drawn last, within a memory bound. While an artwork's scale changes from
 /// frame to frame, one of another scale stands in for it; a scale that lasts two frames gets its own.
 /// Once a frame has spent a few milliseconds on rasterising, whatever can wait is left to the next ones.
+/// A sprite that a stand-in serves for meanwhile, or that can wait, is rasterised on a worker, and so is
+/// what is about to be shown.
 class RasterCache {
 public:
     struct Request {
@@ -44,6 +48,9 @@ public:
     void BeginFrame(std::int64_t screenPixels, bool exact);
     /// Null only for a request that can wait.
     std::shared_ptr<Rendition> Get(const Artwork& art, const Request& request);
+    /// Has a sprite rasterised whole at `scale` on a worker, unless it is here or on its way. What this frame
+    /// asks ahead for counts as used. A `Get` at that scale takes the result, waiting for it if it must.
+    void Prefetch(const Artwork& art, Vec2 scale);
     /// Evicts, but nothing that this frame uses.
     void EndFrame();
 
@@ -52,8 +59,14 @@ public:
     std::int64_t Bytes() const { return bytes_; }
 
 private:
+    struct Job {
+        Vec2 Scale;
+        std::future<std::shared_ptr<Rendition>> Result;
+    };
     struct Family {
         std::vector<std::shared_ptr<Rendition>> Renditions;
+        /// Rasterising on workers.
+        std::vector<Job> Jobs;
         /// Scales that got a stand-in lately, with the frame.
         std::vector<std::pair<Vec2, std::uint64_t>> Waiting;
     };
@@ -61,12 +74,19 @@ private:
     std::shared_ptr<Rendition> Find(const Artwork& art, Family& family, const Request& request);
     bool HasSettled(Family& family, Vec2 scale) const;
     std::shared_ptr<Rendition> Rasterize(const Artwork& art, Family& family, Vec2 scale, const Rect& needed);
+    static bool HasJob(const Family& family, Vec2 scale);
+    /// False when this one is for the main thread.
+    bool StartJob(const Artwork& art, Family& family, Vec2 scale);
+    /// Takes in the jobs that are done, or with `waitFor` the one of that scale, done or not.
+    std::shared_ptr<Rendition> TakeJobs(Family& family, std::optional<Vec2> waitFor = std::nullopt);
+    std::shared_ptr<Rendition> Keep(Family& family, std::shared_ptr<Rendition> rendition);
 
     std::unordered_map<Artwork, Family, Artwork::Hash> families_;
     std::uint64_t frame_ = 0;
     std::int64_t screenPixels_ = 0;
     std::int64_t bytes_ = 0;
     std::chrono::nanoseconds timeSpent_{};
+    int runningJobs_ = 0;
     bool exact_ = false;
     bool usedStandIn_ = false;
 };

@@ -24,6 +24,10 @@ Sprite Sprite::FromBitmap(Bitmap bitmap) {
     return Sprite(Picture::FromBitmap(std::move(bitmap)));
 }
 
+Sprite Sprite::FromPicture(std::shared_ptr<const Picture> picture) {
+    return Sprite(std::move(picture));
+}
+
 Sprite Sprite::RoundedBox(float radius, float stroke) {
     return Box(radius, stroke, 0);
 }

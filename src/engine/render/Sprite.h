@@ -21,6 +21,8 @@ public:
     /// The file `art/<name>.svg`. Empty for an empty name, and with an error in the log for a missing file.
     static Sprite Load(const std::string& name);
     static Sprite FromBitmap(Bitmap bitmap);
+    /// A picture of one's own making. Painting it must be safe on any thread.
+    static Sprite FromPicture(std::shared_ptr<const Picture> picture);
     /// A white box with round corners, for `ImageMode::Sliced`; only its outline when `stroke` is above 0.
     static Sprite RoundedBox(float radius, float stroke = 0);
     /// The same with edges that fade out over the outermost `blur` units, for shadows.

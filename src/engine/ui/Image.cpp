@@ -60,6 +60,12 @@ Mesh SectorMesh(const Rect& area, Color tint, float turns, bool clockwise) {
 
 void Image::Draw(DrawList& list, const Rect& rect) {
     if (rect.Empty()) return;
+    DrawPicture(list, rect);
+    // In front, where something that hides the screen behind it cannot cut them off.
+    for (const Sprite& picture : Upcoming) list.AddUpcoming(picture, rect);
+}
+
+void Image::DrawPicture(DrawList& list, const Rect& rect) {
     const Sprite sprite = Picture && Mode == ImageMode::Cover ? CoveringPart(rect) : Picture;
     const Rect area = Picture && Mode == ImageMode::Fit ? FittedArea(rect) : rect;
     const bool sliced = Picture && Mode == ImageMode::Sliced;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -24,10 +26,14 @@ public:
     /// 0 to 1.
     float FillAmount = 1;
     bool FillClockwise = true;
+    /// Pictures that may soon take this one's place, at its size. They are rasterised ahead, off the main
+    /// thread, so that the first frame that shows one need not wait for it.
+    std::vector<Sprite> Upcoming;
 
     void Draw(DrawList& list, const Rect& rect) override;
 
 private:
+    void DrawPicture(DrawList& list, const Rect& rect);
     Rect FittedArea(const Rect& rect) const;
     Sprite CoveringPart(const Rect& rect) const;
 };

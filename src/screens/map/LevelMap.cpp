@@ -22,7 +22,7 @@ constexpr float kPageTurnSeconds = 0.24f;
 constexpr float kEdgeShadowWidth = 36;
 constexpr Color kTrailDots = Color::Hex(0x4A2C12, 0.62f);
 
-void AddPicture(Object& page, const Sprite& picture) {
+Image& AddPicture(Object& page, const Sprite& picture) {
     // A stretched page's width is rounded down, which must not open a gap at the screen's edge.
     Object& object = page.AddChild("Image").Stretch(Insets::Sides(-1, 0));
     object.Add<Canvas>().SortingOrder = 4;
@@ -36,6 +36,7 @@ void AddPicture(Object& page, const Sprite& picture) {
     shadow.AnchorMin.y = 0;
     shadow.AnchorMax.y = 1;
     shadow.Add<Image>().Picture = Sprite::Load("map/page_edge");
+    return image;
 }
 
 void AddTrail(Object& page, const std::vector<Vec2>& path, Vec2 size) {
@@ -82,6 +83,15 @@ TileCanvas& AddPage(Object& set, std::string name, const MapPage& art, Vec2 size
     return tileCanvas;
 }
 
+/// So that the first frame of a page turn finds the next picture ready, as the pages are the same size.
+void PrepareNeighbours(const LevelsMenuScrollManager::Pages& pages, const std::vector<MapPage>& arts) {
+    for (std::size_t index = 0; index < pages.size(); ++index) {
+        auto& upcoming = pages[index]->Owner().Child("Image")->Get<Image>()->Upcoming;
+        if (index > 0) upcoming.push_back(arts[index - 1].Picture);
+        if (index + 1 < arts.size()) upcoming.push_back(arts[index + 1].Picture);
+    }
+}
+
 /// In a column, as free scrolling needs them; the fixed mode stacks them when it starts.
 LevelsMenuScrollManager::Pages AddPages(Object& set, const std::vector<MapPage>& arts, Vec2 size) {
     LevelsMenuScrollManager::Pages pages;
@@ -92,6 +102,7 @@ LevelsMenuScrollManager::Pages AddPages(Object& set, const std::vector<MapPage>&
         pages.emplace_back(page);
         firstTile += static_cast<int>(art.Tiles.size());
     }
+    PrepareNeighbours(pages, arts);
     return pages;
 }
 

@@ -1,6 +1,10 @@
+#include <mutex>
+#include <thread>
+
 #include "engine/render/DrawList.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Pixels.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/ReadBack.h"
@@ -127,6 +131,17 @@ protected:
         return Plan(list).back();
     }
 
+    /// The first step of `plan` once the cache needs no stand-in.
+    PaintStep Settled(const std::function<PaintStep()>& plan) {
+        for (int frame = 0; frame < 1000; ++frame) {
+            const PaintStep step = plan();
+            if (!cache_.UsedStandIn()) return step;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        ADD_FAILURE() << "Still waiting for a worker";
+        return {};
+    }
+
     RasterCache cache_;
 };
 
@@ -140,8 +155,12 @@ TEST_F(Planning, MovingAndFlippingRasteriseOnceAndANewScaleSharpensWhenItLasts) 
     }
     EXPECT_EQ(Card({100, 100}, Vec2(1.1f)).Image, image);
     EXPECT_TRUE(cache_.UsedStandIn());
-    EXPECT_TRUE(Card({100, 100}, Vec2(1.1f)).IsPlainCopy());
-    EXPECT_FALSE(cache_.UsedStandIn());
+
+    // The new scale is rasterised on a worker, and the old one serves until it is done.
+    EXPECT_EQ(Card({100, 100}, Vec2(1.1f)).Image, image);
+    const PaintStep sharp = Settled([&] { return Card({100, 100}, Vec2(1.1f)); });
+    EXPECT_NE(sharp.Image, image);
+    EXPECT_TRUE(sharp.IsPlainCopy());
 }
 
 TEST_F(Planning, RasterisesNeitherWhatIsHiddenNorWhatIsOffScreen) {
@@ -160,6 +179,53 @@ TEST_F(Planning, KeepsTheCacheWithinItsBound) {
         Plan(list);
     }
     EXPECT_LE(cache_.Bytes(), 32 << 20);
+}
+
+/// White, and remembers the threads that paint it.
+class WatchedPicture : public Picture {
+public:
+    WatchedPicture() : Picture({4, 4}) {}
+
+    void Paint(cairo_t* context, Vec2 pixels) const override {
+        white_.Paint(context, pixels);
+        const std::scoped_lock lock(mutex_);
+        painters_.push_back(std::this_thread::get_id());
+    }
+
+    std::vector<std::thread::id> Painters() const {
+        const std::scoped_lock lock(mutex_);
+        return painters_;
+    }
+
+private:
+    const Sprite white_ = Sprite::FromBitmap(Bitmap(1, 1, 0xFFFFFFFF));
+    mutable std::mutex mutex_;
+    mutable std::vector<std::thread::id> painters_;
+};
+
+TEST_F(Planning, PaintsWhatIsUpcomingOnceOnAWorkerEvenBehindACover) {
+    const auto picture = std::make_shared<WatchedPicture>();
+    const Sprite upcoming = Sprite::FromPicture(picture);
+    const Rect area{0, 0, 200, 100};
+    DrawList covered;
+    covered.AddSprite(Sprite::FromBitmap(Bitmap(1, 1, 0xFFFFFFFF)), {0, 0, 400, 400}, {});
+    covered.AddUpcoming(upcoming, area);
+    EXPECT_EQ(Plan(covered).size(), 1u);
+    Plan(covered);
+
+    DrawList shown;
+    shown.AddSprite(upcoming, area, {});
+    const PaintStep step = Plan(shown).back();
+    ASSERT_TRUE(step.Image);
+    EXPECT_EQ(step.Image->Window, (PixelBox{0, 0, 200, 100}));
+    EXPECT_TRUE(step.Image->Opaque);
+    EXPECT_THAT(picture->Painters(), testing::ElementsAre(testing::Ne(std::this_thread::get_id())));
+
+    // Nothing was asked ahead at this size.
+    DrawList larger;
+    larger.AddSprite(upcoming, {0, 0, 300, 150}, {});
+    Plan(larger);
+    EXPECT_THAT(picture->Painters(), testing::ElementsAre(testing::_, std::this_thread::get_id()));
 }
 
 TEST(LineGraphic, DrawsATranslucentLineEvenlyAndShiftsItsDots) {

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "engine/animation/Animator.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
@@ -159,6 +161,10 @@ TEST(SampleScene, FramesDrawnInPartsEndUpAsTheReadBackAndThenRest) {
         Scenes::World().Descendant("cards/back")->Scale = Vec2(1.1f);
         EXPECT_TRUE(renderer.DrawScenes(false));
         EXPECT_TRUE(renderer.DrawScenes(false)) << "The stand-in must be replaced";
+        // Once a worker has rasterised the new size.
+        for (int frame = 0; frame < 1000 && renderer.DrawScenes(false); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         EXPECT_FALSE(renderer.DrawScenes(false));
         SDL_RenderFlush(target);
         EXPECT_TRUE(window.Pixels == ReadScreen().Pixels);
