@@ -176,8 +176,9 @@ bool PaintStep::IsOpaque() const {
     return Shape.Indices.empty() && Tint.a >= 1 && (!Image || (Image->Opaque && IsUpright()));
 }
 
-FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& cache) {
-    const PixelBox screen{0, 0, width, height};
+namespace {
+
+FramePlan PlanItems(const DrawList& list, const PixelBox& screen, RasterCache& cache) {
     FramePlan plan;
     plan.reserve(list.Items().size() + 1);
     const auto covered = [&] {
@@ -196,6 +197,18 @@ FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& ca
     }
     if (!covered()) plan.push_back({screen, Color::Hex(0x000000)});
     std::ranges::reverse(plan);
+    return plan;
+}
+
+}  // namespace
+
+FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& cache) {
+    const PixelBox screen{0, 0, width, height};
+    // When there is more to rasterise, workers do it all at once, and a second pass waits for the slowest
+    // of them rather than for their sum.
+    cache.BeginLookAhead();
+    FramePlan plan = PlanItems(list, screen, cache);
+    if (cache.EndLookAhead()) plan = PlanItems(list, screen, cache);
     return plan;
 }
 

@@ -11,7 +11,7 @@ constexpr std::int64_t kBudgetInScreens = 5;
 constexpr std::int64_t kOverhead = 4 << 10;
 constexpr std::chrono::milliseconds kTimeForRasterising{2};
 /// Rasterising on workers at once; beyond that the main thread does it.
-constexpr int kMaxJobs = 6;
+constexpr int kMaxJobs = 8;
 constexpr float kMaxMagnification = 1.3f;
 /// Pixels a side; above it, only the part that is seen is ever rasterised.
 constexpr int kMaxWholeSide = 4096;
@@ -146,6 +146,10 @@ bool RasterCache::HasSettled(Family& family, Vec2 scale) const {
 std::shared_ptr<Rendition> RasterCache::Rasterize(const Artwork& art, Family& family, Vec2 scale,
                                                   const Rect& needed) {
     if (auto ahead = TakeJobs(family, scale); ahead && Holds(*ahead, art, needed)) return ahead;
+    if (lookingAhead_ && StartJob(art, family, scale)) {
+        startedAhead_ = true;
+        return nullptr;
+    }
 
     // Needing another part at the same scale means that it moves, and then all of it pays off.
     const bool moves =
@@ -161,6 +165,17 @@ std::shared_ptr<Rendition> RasterCache::Rasterize(const Artwork& art, Family& fa
     auto rendition = Paint(art, scale, window);
     timeSpent_ += std::chrono::steady_clock::now() - start;
     return Keep(family, std::move(rendition));
+}
+
+void RasterCache::BeginLookAhead() {
+    lookingAhead_ = true;
+    startedAhead_ = false;
+}
+
+bool RasterCache::EndLookAhead() {
+    lookingAhead_ = false;
+    if (startedAhead_) usedStandIn_ = false;
+    return startedAhead_;
 }
 
 void RasterCache::EndFrame() {

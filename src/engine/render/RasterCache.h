@@ -51,6 +51,11 @@ public:
     /// Has a sprite rasterised whole at `scale` on a worker, unless it is here or on its way. What this frame
     /// asks ahead for counts as used. A `Get` at that scale takes the result, waiting for it if it must.
     void Prefetch(const Artwork& art, Vec2 scale);
+    /// Until `EndLookAhead`, what would be rasterised on the main thread is left to a worker where it can be,
+    /// and answered with null.
+    void BeginLookAhead();
+    /// Whether that set a worker going; the frame is then planned again, and its requests wait.
+    bool EndLookAhead();
     /// Evicts, but nothing that this frame uses.
     void EndFrame();
 
@@ -87,6 +92,8 @@ private:
     std::int64_t bytes_ = 0;
     std::chrono::nanoseconds timeSpent_{};
     int runningJobs_ = 0;
+    bool lookingAhead_ = false;
+    bool startedAhead_ = false;
     bool exact_ = false;
     bool usedStandIn_ = false;
 };

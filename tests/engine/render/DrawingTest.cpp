@@ -224,8 +224,23 @@ TEST_F(Planning, PaintsWhatIsUpcomingOnceOnAWorkerEvenBehindACover) {
     // Nothing was asked ahead at this size.
     DrawList larger;
     larger.AddSprite(upcoming, {0, 0, 300, 150}, {});
-    Plan(larger);
-    EXPECT_THAT(picture->Painters(), testing::ElementsAre(testing::_, std::this_thread::get_id()));
+    EXPECT_TRUE(Plan(larger).back().Image);
+    EXPECT_EQ(picture->Painters().size(), 2u);
+}
+
+TEST_F(Planning, PaintsAFramesNewPicturesOnWorkersAndWaitsForThem) {
+    std::vector<std::shared_ptr<WatchedPicture>> pictures;
+    DrawList list;
+    for (int index = 0; index < 3; ++index) {
+        pictures.push_back(std::make_shared<WatchedPicture>());
+        list.AddSprite(Sprite::FromPicture(pictures.back()), {index * 100.f, 0, 90, 90}, {});
+    }
+    const FramePlan plan = Plan(list);
+    EXPECT_EQ(std::ranges::count_if(plan, [](const PaintStep& step) { return step.Image != nullptr; }), 3);
+    EXPECT_FALSE(cache_.UsedStandIn());
+    for (const auto& picture : pictures) {
+        EXPECT_THAT(picture->Painters(), testing::ElementsAre(testing::Ne(std::this_thread::get_id())));
+    }
 }
 
 TEST(LineGraphic, DrawsATranslucentLineEvenlyAndShiftsItsDots) {
