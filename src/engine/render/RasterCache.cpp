@@ -93,7 +93,8 @@ std::shared_ptr<Rendition> RasterCache::TakeJobs(Family& family, std::optional<V
     std::shared_ptr<Rendition> awaited;
     std::erase_if(family.Jobs, [&](Job& job) {
         const bool awaits = job.Scale == waitFor;
-        if (!awaits && job.Result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (!awaits && job.Result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
         const auto start = std::chrono::steady_clock::now();
         auto rendition = Keep(family, job.Result.get());
         --runningJobs_;
