@@ -117,6 +117,20 @@ TEST_F(AnalyticsTest, UndoingWinningAndSharingAreReported) {
     EXPECT_THAT(SentByPlay(), Contains(View("EN_Game_0004")));
 }
 
+TEST_F(AnalyticsTest, ARestartForWantOfMovesIsALossAndNoRestart) {
+    StartAtMenu(*this);
+    Profile::instance()->DrawMode = DrawModeEnum::Three;
+    Profile::instance()->DiffMode = DifficultyEnum::Hard;
+    ResumeAt(*this, kNearlyStuck);
+    Sent();
+    PlayCard("AH");
+    WaitFor("NoMoreMoves");
+    Answer(*this, "Restart");
+    ArriveAtTable(*this);
+    EXPECT_THAT(SentByPlay(),
+                ElementsAre("Lose_Draw3_Diff3", View("EN_Game_0001"), "Level_0002", "Start_Draw3_Diff3"));
+}
+
 TEST_F(AnalyticsTest, AChangedSettingIsReportedWhenTheSettingsClose) {
     StartWithNothingSent();
     OpenSettings(*this);

@@ -122,9 +122,10 @@ LocalNotification NotificationController_Template::TransformNot(const Notificati
 
 void NotificationController_Template::ScheduleNotification(const LocalNotification& notification) {
     if (!UseNotifications_Settings()) return Trace::Log("Not Sending Notifications: User Disabled it");
+    platform::LocalNotifications& service = Platform();
     Log::Info(notification.Title + " at " +
               DateTime::FromWallClock(notification.DeliveryTime).Format("%F %T"));
-    Platform().Schedule(notification);
+    service.Schedule(notification);
     if (!notification.Id) return;
     ScheduledNotificationIDs().push_back(*notification.Id);
     Profile::instance()->Save();

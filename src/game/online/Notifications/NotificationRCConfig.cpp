@@ -38,12 +38,18 @@ std::vector<NotificationParameters> NotificationRCConfig::ResolveNotifications(
         return {};
     }
 
+    // Every set is shuffled up front in list order, also one that no entry names: a batch takes its random
+    // draws in that order. The first set of an id stands for it.
     std::map<std::string, std::vector<std::string>> piles;
+    for (const NotificationRC_Set& set : *sets) {
+        if (!piles.contains(set.id)) piles.emplace(set.id, set.GenerateNotsCopy());
+    }
     const auto draw = [&](const std::string& reference) {
-        const auto set = std::ranges::find(*sets, reference, &NotificationRC_Set::id);
-        if (set == sets->end()) return reference;
-        std::vector<std::string>& pile = piles[reference];
-        if (pile.empty()) pile = set->GenerateNotsCopy();
+        const auto pileOf = piles.find(reference);
+        if (pileOf == piles.end()) return reference;
+        std::vector<std::string>& pile = pileOf->second;
+        if (pile.empty())
+            pile = std::ranges::find(*sets, reference, &NotificationRC_Set::id)->GenerateNotsCopy();
         std::string top = pile.front();
         if (notDic.ContainsKey(top)) pile.erase(pile.begin());
         return top;

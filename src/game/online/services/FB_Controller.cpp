@@ -14,20 +14,23 @@ SocialSdk& Sdk() {
     return platform::Get<SocialSdk>();
 }
 
-void ActivateWhenReady() {
-    if (Sdk().IsInitialized()) return Sdk().ActivateApp();
-    const Log::Filter quiet(Log::Level::Error);
+void StartAndActivate() {
     Sdk().Initialize([] { Sdk().ActivateApp(); });
 }
 
 }  // namespace
 
 void FB_Controller::OnStart() {
-    ActivateWhenReady();
+    if (Sdk().IsInitialized()) return Sdk().ActivateApp();
+    // The SDK is talkative while it starts.
+    const Log::Filter quiet(Log::Level::Error);
+    StartAndActivate();
 }
 
 void FB_Controller::OnAppPause(bool paused) {
-    if (!paused) ActivateWhenReady();
+    if (paused) return;
+    if (Sdk().IsInitialized()) return Sdk().ActivateApp();
+    StartAndActivate();
 }
 
 void FB_Controller::LogViewContentEvent(const std::string& contentId, const std::string& currency,
