@@ -1,3 +1,4 @@
+#include "game/foundation/core/DateTime.h"
 #include "game/progression/Quests/Quest.h"
 #include "game/progression/Quests/QuestConditions.h"
 #include "game/progression/Quests/QuestUIManager.h"
@@ -42,14 +43,19 @@ TEST(QuestConditions, EachKindCountsInItsOwnWay) {
     EXPECT_EQ(Course<QuestCondition_HasSwordEquipped>(), "0! 0 0! 0! | 0");
 }
 
-TEST(QuestConditions, ADayCountsOnceAlsoWhenItMeetsTheGoal) {
-    Time::SetWallClock(Time::WallClock());
+TEST(QuestConditions, ADayCountsOnceByItsNumberInTheYearAlsoWhenItMeetsTheGoal) {
+    Time::SetWallClock(DateTime::FromCalendar({2025, 3, 1, 12}).ToWallClock());
     QuestCondition_Play days;
-    days.Parameter1 = 2;
-    for (const int day : {1, 2}) {
-        for (int again = 0; again < 2; ++again) EXPECT_EQ(days.Validate_Condition({}), day == 2);
-        EXPECT_EQ(days.GetIntCurrent(), day);
-        Time::SetWallClock(Time::WallClock() + 48h);
+    days.Parameter1 = 3;
+    struct Visit {
+        std::chrono::hours after;
+        int counted;
+    };
+    // A year on, 2 March 2026 has the number of 2 March 2025.
+    for (const auto [after, counted] : {Visit{0h, 1}, {0h, 1}, {24h, 2}, {365 * 24h, 2}, {24h, 3}, {0h, 3}}) {
+        Time::SetWallClock(Time::WallClock() + after);
+        EXPECT_EQ(days.Validate_Condition({}), counted == 3);
+        EXPECT_EQ(days.GetIntCurrent(), counted) << DateTime::Now().Format("%F");
     }
 }
 
