@@ -80,7 +80,7 @@ TEST(QuestConditions, ARushForgetsWinsOfADayAgoAndSurvivesSavingAndCopying) {
 
 using QuestPopUpTest = test::GameTest;
 
-TEST_F(QuestPopUpTest, ClosesOnlyOnceItIsInAndReusesItsSlatesFromTheTop) {
+TEST_F(QuestPopUpTest, ClosesOnlyOnceItIsInAndReusesItsSlates) {
     test::StartAtMenu(*this);
     test::OpenMap(*this);
     Scenes::ActiveRoot().AddChild("Quests").Add<QuestManager>();
@@ -91,12 +91,47 @@ TEST_F(QuestPopUpTest, ClosesOnlyOnceItIsInAndReusesItsSlatesFromTheTop) {
         popUp.ClosePopUp();
         Wait(0.5f);
         EXPECT_EQ(popUp.Pool.size(), 8u);
-        EXPECT_EQ(popUp.ScrollView->Progress().y, 0);
-        popUp.ScrollView->SetProgress({0, 1});
+        EXPECT_TRUE(Sees("QuestPopUp/Close"));
         Tap("QuestPopUp/Close");
         Wait(0.5f);
         EXPECT_FALSE(PopUp::IsAnyPopUpActive());
     }
+}
+
+TEST_F(QuestPopUpTest, ScrollsToTheTopOnlyInASceneWithQuests) {
+    test::StartAtMenu(*this);
+    test::OpenMap(*this);
+    for (const bool withQuests : {false, true}) {
+        if (withQuests) Scenes::ActiveRoot().AddChild("Quests").Add<QuestManager>();
+        Scenes::Find<LevelsMenuManager>()->LoadQuestUIScene();
+        QuestUIManager& popUp = *QuestUIManager::i();
+        for (int slate = 0; slate < 8; ++slate) popUp.DameUnQuestSlateLibre();
+        popUp.ScrollView->SetProgress({0, 1});
+        ASSERT_EQ(popUp.ScrollView->Progress().y, 1);
+        Step();
+        EXPECT_EQ(popUp.ScrollView->Progress().y, withQuests ? 0 : 1);
+        Wait(0.5f);
+        popUp.ClosePopUp();
+        Wait(0.5f);
+    }
+}
+
+TEST_F(QuestPopUpTest, ShowsEveryOtherStateInTheActiveColourAndWaitsOnGameTime) {
+    test::StartAtMenu(*this);
+    PopUp::ShowAdvancedPopUp(PopUp::QUEST_ADV_POPUP);
+    QuestUIManager& popUp = *QuestUIManager::i();
+    popUp.QuestCompletedColor = Color::Hex(0x111111);
+    popUp.QuestActiveColor = Color::Hex(0x222222);
+    popUp.QuestToCollectColor = Color::Hex(0x333333);
+    for (const auto& [state, colour] : {std::pair{0, 0x111111}, {1, 0x222222}, {2, 0x333333}, {7, 0x222222}})
+        EXPECT_EQ(popUp.GetColorByState(static_cast<QuestSlateState>(state)), Color::Hex(colour)) << state;
+
+    bool ran = false;
+    popUp.StartRoutine(popUp.WaitFor(1, [&ran] { ran = true; }));
+    Wait(0.9f);
+    EXPECT_FALSE(ran);
+    Wait(0.2f);
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace
