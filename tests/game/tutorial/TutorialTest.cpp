@@ -136,6 +136,36 @@ TEST_F(TutorialTest, TheArrowComesBackFainterAndTheButtonPulses) {
         WaitUntil([&] { return std::abs(finish.Button_RT->Scale.x - scale) < 0.001f; }, 1.2f);
 }
 
+TEST_F(TutorialTest, ALabelWaitsItsDelayOnlyOnTheWayInAndAllOfItRunsOnGameTime) {
+    auto& label = Part<TutorialComponent_Label>();
+    label.AnimationTime = 0.5f;
+    label.Animation_Delay = 0.2f;
+    sample->Components = {label};
+    const float& alpha = label.Label_CG->Alpha;
+    sample->StartTutorial(Note("entered"));
+    Wait(0.15f);
+    EXPECT_EQ(alpha, 0);
+    Time::Scale = 0;
+    Wait(1);
+    EXPECT_EQ(alpha, 0);
+    Time::Scale = 1;
+    Wait(0.3f);
+    EXPECT_NEAR(alpha, 0.5f, 0.1f);
+    Wait(0.3f);
+    EXPECT_THAT(notes, ElementsAre("entered"));
+    EXPECT_EQ(alpha, 1);
+
+    sample->FinishTutorial(Note("ended"));
+    Wait(0.25f);
+    EXPECT_NEAR(alpha, 0.5f, 0.1f);
+    Time::Scale = 0;
+    Wait(1);
+    EXPECT_NEAR(alpha, 0.5f, 0.1f);
+    Time::Scale = 1;
+    Wait(0.3f);
+    EXPECT_THAT(notes, ElementsAre("entered", "ended"));
+}
+
 TEST_F(TutorialTest, TheSoftFrameIsInAtOnceTakesItsPlaceAtTheEndOfTheFrameAndStaysStill) {
     Object& frame = sample->MainPanel->AddChild("SoftFocus").Place(anchor::Center, {-150, -250}, Vec2(30));
     auto& soft = frame.Add<TutorialComponent_Focus_Soft>();
