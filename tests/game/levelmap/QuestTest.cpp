@@ -1,3 +1,4 @@
+#include "game/foundation/core/DateTime.h"
 #include "game/progression/Quests/Quest.h"
 #include "game/progression/Quests/QuestConditions.h"
 #include "game/progression/Quests/QuestUIManager.h"
@@ -42,14 +43,19 @@ TEST(QuestConditions, EachKindCountsInItsOwnWay) {
     EXPECT_EQ(Course<QuestCondition_HasSwordEquipped>(), "0! 0 0! 0! | 0");
 }
 
-TEST(QuestConditions, ADayCountsOnceAlsoWhenItMeetsTheGoal) {
-    Time::SetWallClock(Time::WallClock());
+TEST(QuestConditions, ADayCountsOnceByItsNumberInTheYearAlsoWhenItMeetsTheGoal) {
+    Time::SetWallClock(DateTime::FromCalendar({2025, 3, 1, 12}).ToWallClock());
     QuestCondition_Play days;
-    days.Parameter1 = 2;
-    for (const int day : {1, 2}) {
-        for (int again = 0; again < 2; ++again) EXPECT_EQ(days.Validate_Condition({}), day == 2);
-        EXPECT_EQ(days.GetIntCurrent(), day);
-        Time::SetWallClock(Time::WallClock() + 48h);
+    days.Parameter1 = 3;
+    struct Visit {
+        std::chrono::hours after;
+        int counted;
+    };
+    // A year on, 2 March 2026 has the number of 2 March 2025.
+    for (const auto [after, counted] : {Visit{0h, 1}, {0h, 1}, {24h, 2}, {365 * 24h, 2}, {24h, 3}, {0h, 3}}) {
+        Time::SetWallClock(Time::WallClock() + after);
+        EXPECT_EQ(days.Validate_Condition({}), counted == 3);
+        EXPECT_EQ(days.GetIntCurrent(), counted) << DateTime::Now().Format("%F");
     }
 }
 
@@ -74,7 +80,7 @@ TEST(QuestConditions, ARushForgetsWinsOfADayAgoAndSurvivesSavingAndCopying) {
 
 using QuestPopUpTest = test::GameTest;
 
-TEST_F(QuestPopUpTest, ClosesOnlyOnceItIsInAndReusesItsSlatesFromTheTop) {
+TEST_F(QuestPopUpTest, ClosesOnlyOnceItIsInAndReusesItsSlates) {
     test::StartAtMenu(*this);
     test::OpenMap(*this);
     Scenes::ActiveRoot().AddChild("Quests").Add<QuestManager>();
@@ -85,12 +91,47 @@ TEST_F(QuestPopUpTest, ClosesOnlyOnceItIsInAndReusesItsSlatesFromTheTop) {
         popUp.ClosePopUp();
         Wait(0.5f);
         EXPECT_EQ(popUp.Pool.size(), 8u);
-        EXPECT_EQ(popUp.ScrollView->Progress().y, 0);
-        popUp.ScrollView->SetProgress({0, 1});
+        EXPECT_TRUE(Sees("QuestPopUp/Close"));
         Tap("QuestPopUp/Close");
         Wait(0.5f);
         EXPECT_FALSE(PopUp::IsAnyPopUpActive());
     }
+}
+
+TEST_F(QuestPopUpTest, ScrollsToTheTopOnlyInASceneWithQuests) {
+    test::StartAtMenu(*this);
+    test::OpenMap(*this);
+    for (const bool withQuests : {false, true}) {
+        if (withQuests) Scenes::ActiveRoot().AddChild("Quests").Add<QuestManager>();
+        Scenes::Find<LevelsMenuManager>()->LoadQuestUIScene();
+        QuestUIManager& popUp = *QuestUIManager::i();
+        for (int slate = 0; slate < 8; ++slate) popUp.DameUnQuestSlateLibre();
+        popUp.ScrollView->SetProgress({0, 1});
+        ASSERT_EQ(popUp.ScrollView->Progress().y, 1);
+        Step();
+        EXPECT_EQ(popUp.ScrollView->Progress().y, withQuests ? 0 : 1);
+        Wait(0.5f);
+        popUp.ClosePopUp();
+        Wait(0.5f);
+    }
+}
+
+TEST_F(QuestPopUpTest, ShowsEveryOtherStateInTheActiveColourAndWaitsOnGameTime) {
+    test::StartAtMenu(*this);
+    PopUp::ShowAdvancedPopUp(PopUp::QUEST_ADV_POPUP);
+    QuestUIManager& popUp = *QuestUIManager::i();
+    popUp.QuestCompletedColor = Color::Hex(0x111111);
+    popUp.QuestActiveColor = Color::Hex(0x222222);
+    popUp.QuestToCollectColor = Color::Hex(0x333333);
+    for (const auto& [state, colour] : {std::pair{0, 0x111111}, {1, 0x222222}, {2, 0x333333}, {7, 0x222222}})
+        EXPECT_EQ(popUp.GetColorByState(static_cast<QuestSlateState>(state)), Color::Hex(colour)) << state;
+
+    bool ran = false;
+    popUp.StartRoutine(popUp.WaitFor(1, [&ran] { ran = true; }));
+    Wait(0.9f);
+    EXPECT_FALSE(ran);
+    Wait(0.2f);
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace

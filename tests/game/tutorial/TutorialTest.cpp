@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/core/Profile.h"
 #include "game/progression/tutorial/TutorialComponent_Arrow.h"
@@ -133,6 +134,110 @@ TEST_F(TutorialTest, TheArrowComesBackFainterAndTheButtonPulses) {
     WaitUntil([&] { return arrow.Arrow_CG->Alpha == 1; }, 0.4f);
     for (const float scale : {1.1f, 0.9f})
         WaitUntil([&] { return std::abs(finish.Button_RT->Scale.x - scale) < 0.001f; }, 1.2f);
+}
+
+TEST_F(TutorialTest, ALabelWaitsItsDelayOnlyOnTheWayInAndAllOfItRunsOnGameTime) {
+    auto& label = Part<TutorialComponent_Label>();
+    label.AnimationTime = 0.5f;
+    label.Animation_Delay = 0.2f;
+    sample->Components = {label};
+    const float& alpha = label.Label_CG->Alpha;
+    sample->StartTutorial(Note("entered"));
+    Wait(0.15f);
+    EXPECT_EQ(alpha, 0);
+    Time::Scale = 0;
+    Wait(1);
+    EXPECT_EQ(alpha, 0);
+    Time::Scale = 1;
+    Wait(0.3f);
+    EXPECT_NEAR(alpha, 0.5f, 0.1f);
+    Wait(0.3f);
+    EXPECT_THAT(notes, ElementsAre("entered"));
+    EXPECT_EQ(alpha, 1);
+
+    sample->FinishTutorial(Note("ended"));
+    Wait(0.25f);
+    EXPECT_NEAR(alpha, 0.5f, 0.1f);
+    Time::Scale = 0;
+    Wait(1);
+    EXPECT_NEAR(alpha, 0.5f, 0.1f);
+    Time::Scale = 1;
+    Wait(0.3f);
+    EXPECT_THAT(notes, ElementsAre("entered", "ended"));
+}
+
+TEST_F(TutorialTest, TheSoftFrameIsInAtOnceTakesItsPlaceAtTheEndOfTheFrameAndStaysStill) {
+    Object& frame = sample->MainPanel->AddChild("SoftFocus").Place(anchor::Center, {-150, -250}, Vec2(30));
+    auto& soft = frame.Add<TutorialComponent_Focus_Soft>();
+    soft.Mask_RT = frame;
+    soft.Masked = frame.Add<CanvasGroup>();
+    soft.Masked->Alpha = 0.8f;
+    soft.Offset_Vector = Vec2(10);
+    sample->Components = {soft};
+    sample->SetTarget_UIElement(&Find("Play"));
+
+    sample->StartTutorial(Note("entered"));
+    EXPECT_THAT(notes, ElementsAre("entered"));
+    EXPECT_GT(glm::distance(ScreenRect(frame).Center(), AreaOf("Play").Center()), 100);
+    Step();
+    EXPECT_LT(glm::distance(ScreenRect(frame).Center(), AreaOf("Play").Center()), 1);
+    EXPECT_EQ(frame.Size(), Find("Play").Size() + Vec2(10));
+    for (int check = 0; check < 2; ++check, Wait(0.5f)) {
+        EXPECT_FALSE(sample->isAnimating());
+        EXPECT_EQ(frame.Scale, Vec2(1));
+        EXPECT_FLOAT_EQ(soft.Masked->Alpha, 0.8f);
+    }
+    sample->FinishTutorial(Note("ended"));
+    EXPECT_THAT(notes, ElementsAre("entered", "ended"));
+    EXPECT_FALSE(sample->isActive());
+}
+
+/// Where the player sees a target: a scene object at its camera's screen point, an interface element where
+/// its canvas shows it.
+Vec2 SeenAt(const TutorialPosition& target) {
+    const Object& object = *target.GetObject();
+    return target.IsUI() ? ScreenRect(object).Center()
+                         : Camera::Main()->WorldToScreen(Vec2(object.WorldPosition()));
+}
+
+TEST_F(TutorialTest, FramesAndPointsAtATargetInTheOtherSpace) {
+    struct Case {
+        const char* name;
+        CanvasMode panel;
+        AnimPositionType target;
+    };
+    for (const auto& [name, panel, type] :
+         {Case{"a scene object, the panel seen by the camera", CanvasMode::Camera,
+               AnimPositionType::World_Element},
+          {"a scene object, the panel over the screen", CanvasMode::Overlay, AnimPositionType::World_Element},
+          {"an element over the screen, the panel seen by the camera", CanvasMode::Camera,
+           AnimPositionType::UI_Element}}) {
+        SCOPED_TRACE(name);
+        sample->CancelTutorial(false);
+        sample->MainPanel->Get<Canvas>()->Mode = panel;
+        Object& root = Scenes::ActiveRoot().AddChild("Targets");
+        TutorialPosition target{.Type = type};
+        if (type == AnimPositionType::World_Element) {
+            target.Transform = root.AddChild("Spot");
+            target.Transform->SetWorldPosition({1.5f, -2, 0});
+            sample->SetTarget_WorldElement(target.Transform);
+        } else {
+            root.Add<Canvas>().Mode = CanvasMode::Overlay;
+            target.RectTransform = root.AddChild("Spot").Place(anchor::Center, {-150, -250}, Vec2(60));
+            sample->SetTarget_UIElement(target.RectTransform);
+        }
+        auto& arrow = Part<TutorialComponent_Arrow>();
+        static_cast<TutorialPosition&>(arrow.FinalPos) = target;
+
+        Show();
+        const Vec2 seen = SeenAt(target);
+        EXPECT_LT(glm::distance(ScreenRect(*Part<TutorialComponent_RCMask>().Mask).Center(), seen), 1);
+        EXPECT_LT(glm::distance(AreaOf("Focus").Center(), seen), 1);
+        WaitUntil([&] { return arrow.Arrow_CG->Alpha == 0.5f; }, 1);
+        EXPECT_LT(glm::distance(ScreenRect(*arrow.Arrow_RT).Center(), arrow.FinalPos.GetPos()), 1);
+        EXPECT_LT(glm::distance(arrow.FinalPos.GetPos(), seen), 1);
+        root.Destroy();
+    }
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ enum class QuestStateEnum { Hidden, Uncompleted, Completed };
 /// What a condition belongs to.
 struct Quest {};
 
+/// Where a driver would keep the player's quests.
+struct QuestProfile {};
+
 struct QuestSettings {
     /// The id of the first quest of the map.
     int FirstLevelsMenuQuestID = 1;
@@ -23,6 +26,9 @@ struct MenuLevelQuestState {
     int TileNumber_ID = 0;
     QuestStateEnum State = QuestStateEnum::Uncompleted;
 };
+
+/// A quest's marker on a page of the map.
+class MenuLevelQuestSlate : public Component {};
 
 /// Its presence tells the quest pop-up that the scene has quests.
 class QuestManager : public SingletonNonPersistant<QuestManager> {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Prelude.h"
+#include "game/foundation/core/HandlerSet.h"
 
 namespace game {
 
@@ -45,8 +45,8 @@ public:
     /// The first is the goal of every condition that counts.
     int Parameter1 = 0, Parameter2 = 0;
     bool isCompleted = false;
-    /// For the driver to raise.
-    Signal<QuestCondition_Template&> OnConditionCompleted, OnConditionDeCompleted;
+    /// For the driver to raise. A handler is held once.
+    HandlerSet<QuestCondition_Template&> OnConditionCompleted, OnConditionDeCompleted;
 
     virtual ~QuestCondition_Template() = default;
 

@@ -5,7 +5,7 @@
 namespace game {
 
 void RestartingQuestCondition::ResetCondition() {
-    CountingQuestCondition::ResetCondition();
+    ProgressQuestCondition::ResetCondition();
     CurrentProgress = 0;
 }
 
@@ -16,7 +16,7 @@ bool QuestCondition_Levels::Validate_Condition(const ValidateParameters& paramet
 }
 
 bool QuestCondition_Stars::Validate_Condition(const ValidateParameters& parameters) {
-    CurrentProgress = parameters.ParameterInt1;
+    progress = parameters.ParameterInt1;
     return Conclude(Reached());
 }
 
@@ -37,12 +37,13 @@ bool QuestCondition_Hint::Validate_Condition(const ValidateParameters&) {
 
 bool QuestCondition_Play::Validate_Condition(const ValidateParameters&) {
     const int today = std::stoi(DateTime::Now().Format("%j"));
+    // Today is kept also when the goal is met, so that no day counts twice.
     if (std::exchange(LastDayOfTheYearPlayed, today) != today) ++CurrentProgress;
     return Conclude(Reached(), true);
 }
 
 bool QuestCondition_KillEnemies::Validate_Condition(const ValidateParameters& parameters) {
-    CurrentProgress += parameters.ParameterInt1;
+    progress += parameters.ParameterInt1;
     return Conclude(Reached(), parameters.ParameterInt1 > 0);
 }
 

@@ -10,25 +10,31 @@ namespace game {
 
 /// A condition that is met once its counter reaches `Parameter1`.
 class CountingQuestCondition : public QuestCondition {
+protected:
+    explicit CountingQuestCondition(QuestConditionFlags flags) : QuestCondition(flags) {
+        isConditionHasProgress = true;
+    }
+    bool Reached() const { return GetIntCurrent() >= Parameter1; }
+};
+
+/// One whose counter is `CurrentProgress`.
+class ProgressQuestCondition : public CountingQuestCondition {
 public:
     int CurrentProgress = 0;
 
     int GetIntCurrent() const override { return CurrentProgress; }
 
 protected:
-    explicit CountingQuestCondition(QuestConditionFlags flags) : QuestCondition(flags) {
-        isConditionHasProgress = true;
-    }
-    bool Reached() const { return CurrentProgress >= Parameter1; }
+    using CountingQuestCondition::CountingQuestCondition;
 };
 
 /// One whose reset also clears the counter.
-class RestartingQuestCondition : public CountingQuestCondition {
+class RestartingQuestCondition : public ProgressQuestCondition {
 public:
     void ResetCondition() override;
 
 protected:
-    using CountingQuestCondition::CountingQuestCondition;
+    using ProgressQuestCondition::ProgressQuestCondition;
 };
 
 /// Takes the number as the count of levels, when flagged.
@@ -39,14 +45,17 @@ struct QuestCondition_Levels : RestartingQuestCondition {
 
 /// Takes the number as the total.
 struct QuestCondition_Stars : CountingQuestCondition {
+    int progress = 0;
+
     QuestCondition_Stars() : CountingQuestCondition({.isConditionValidateOnMenuLevelsLoad = true}) {}
+    int GetIntCurrent() const override { return progress; }
     bool Validate_Condition(const ValidateParameters& parameters) override;
 };
 struct QuestCondition_Money : QuestCondition_Stars {};
 
 /// Takes the number as the tile reached, but is met only when flagged.
-struct QuestCondition_Tile : CountingQuestCondition {
-    QuestCondition_Tile() : CountingQuestCondition({.isConditionValidateOnBeforeSessionFinish = true}) {}
+struct QuestCondition_Tile : ProgressQuestCondition {
+    QuestCondition_Tile() : ProgressQuestCondition({.isConditionValidateOnBeforeSessionFinish = true}) {}
     bool Validate_Condition(const ValidateParameters& parameters) override;
 };
 
@@ -75,9 +84,12 @@ struct QuestCondition_Play : RestartingQuestCondition {
 
 /// Adds up the numbers. A reset clears only the sum.
 struct QuestCondition_KillEnemies : CountingQuestCondition {
+    int progress = 0;
+
     QuestCondition_KillEnemies() : CountingQuestCondition({.isConditionDontValidateOnAddQuest = true}) {}
+    int GetIntCurrent() const override { return progress; }
     bool Validate_Condition(const ValidateParameters& parameters) override;
-    void ResetCondition() override { CurrentProgress = 0; }
+    void ResetCondition() override { progress = 0; }
 };
 
 /// Counts the flagged validations, the levels passed, of the last 24 hours.

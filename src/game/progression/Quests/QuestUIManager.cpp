@@ -13,7 +13,7 @@ void QuestUIManager::InitializePopUp() {
 
 Routine QuestUIManager::WaitForGoTop() {
     co_await EndOfFrame();
-    ScrollView->SetProgress({0, 0});
+    ScrollView->SetProgress({ScrollView->Progress().x, 0});
 }
 
 void QuestUIManager::BackToMenuScene() {
@@ -30,8 +30,10 @@ QuestSlate* QuestUIManager::DameUnQuestSlateLibre() {
 }
 
 QuestSlate* QuestUIManager::CreaUnNuevoSlate() {
-    const Object* made = Templates::Instantiate(OriginalSlate, *ContentToSpawnIn);
-    return made ? Pool.emplace_back(made->Get<QuestSlate>()).Get() : nullptr;
+    Object* made = Templates::Instantiate(OriginalSlate, *ContentToSpawnIn);
+    if (!made) return nullptr;
+    made->Scale = Vec2(1);
+    return Pool.emplace_back(made->Get<QuestSlate>()).Get();
 }
 
 void QuestUIManager::QuitarTodosLosQuestSlates() {
@@ -43,6 +45,11 @@ void QuestUIManager::QuitarTodosLosQuestSlates() {
 Color QuestUIManager::GetColorByState(QuestSlateState state) const {
     if (state == QuestSlateState::Completed) return QuestCompletedColor;
     return state == QuestSlateState::ReadyToCollect ? QuestToCollectColor : QuestActiveColor;
+}
+
+Routine QuestUIManager::WaitFor(float time, Action act) {
+    co_await Seconds(time);
+    Call(act);
 }
 
 }  // namespace game

@@ -22,6 +22,9 @@ public:
     Ref<Object> ContentToSpawnIn;
     Color QuestCompletedColor, QuestActiveColor, QuestToCollectColor;
     Ref<engine::ScrollView> ScrollView;
+    /// Kept for whoever fills the list; the pop-up itself touches neither these nor the separators.
+    bool UseSeparators = true;
+    Ref<Object> Separador1, Separador2;
     /// Close requests are ignored until the pop-up has come in.
     bool Clickable = false;
 
@@ -35,6 +38,8 @@ public:
     void QuitarQuestSlate(QuestSlate& slate) { slate.Owner().SetActive(false); }
     void QuitarTodosLosQuestSlates();
     Color GetColorByState(QuestSlateState state) const;
+    /// Runs `act`, which may be empty, after `time` seconds of game time. Start it with `StartRoutine`.
+    Routine WaitFor(float time, Action act);
 
 protected:
     void OnCreate() override { ClaimInstance(this); }

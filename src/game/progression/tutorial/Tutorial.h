@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/progression/tutorial/HandlerSet.h"
+#include "game/foundation/core/HandlerSet.h"
 #include "game/progression/tutorial/TutorialComponent.h"
 
 namespace game {

@@ -10,6 +10,7 @@ class HandlerSet : private Signal<Args...> {
 public:
     using Signal<Args...>::Raise;
     using Signal<Args...>::Remove;
+    using Signal<Args...>::Clear;
 
     template <class Owner, class Method>
     void Add(Owner* owner, Method method) {
