@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Templates.h"
+#include "game/Ads/Core/OpenLinkForGDPR.h"
 #include "game/toolkit/PopUps/PopUp.h"
 #include "game/toolkit/PopUps/PopUpObject.h"
 #include "game/toolkit/Toasts/ToastObject.h"
@@ -24,7 +25,7 @@ Text& Answer(Object& row, std::string name, ButtonLook colors, PopUpObject& dial
     return *TextButton(row, std::move(name), {}, colors, {}, Clock::Real).OnClick(&dialog, answer).Caption;
 }
 
-void BuildDialog(Object& root, ButtonLook no, ButtonLook yes) {
+PopUpObject& BuildDialog(Object& root, ButtonLook no, ButtonLook yes) {
     auto& dialog = root.Add<PopUpObject>();
     Object& main = root.AddChild("Dialog", false);
     MakeCanvas(main, CanvasMode::Overlay, order::kDialogOverlay);
@@ -49,6 +50,14 @@ void BuildDialog(Object& root, ButtonLook no, ButtonLook yes) {
     dialog.AnimatorControlBool = "active";
     dialog.OpeningStateName = "enter";
     dialog.ClosingStateName = "exit";
+    return dialog;
+}
+
+/// The consent question, with a way to read the terms before answering it.
+void BuildConsentDialog(Object& root) {
+    const PopUpObject& dialog = BuildDialog(root, look::kGreen, look::kGreen);
+    TextButton(*dialog._ContentPanel, "Terms", "<TERMS>", look::kQuiet, "document", Clock::Real)
+        .OnClick(&root.Add<OpenLinkForGDPR>(), &OpenLinkForGDPR::OpenLink);
 }
 
 void BuildToast(Object& root) {
@@ -79,8 +88,7 @@ void RegisterDialogs() {
     Templates::Register("PopUpPrefabs/PopUpObject",
                         [](Object& root) { BuildDialog(root, look::kSecondary, look::kPrimary); });
     // For questions whose answer the game must not steer.
-    Templates::Register("PopUpPrefabs/EvenChoice",
-                        [](Object& root) { BuildDialog(root, look::kGreen, look::kGreen); });
+    Templates::Register("PopUpPrefabs/EvenChoice", BuildConsentDialog);
     Templates::Register("ToastDefaultPrefab", BuildToast);
 }
 

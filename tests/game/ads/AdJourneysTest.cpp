@@ -29,7 +29,9 @@ TEST_F(Consent, IsAskedOnceInTheEuAndARefusalReachesEveryRequestAndAdapter) {
         WaitFor("NoButton");
         Wait(1);
         Tap(Vec2(10, 10));
+        Tap("Terms");
         Wait(2);
+        EXPECT_THAT(Desktop().Device.OpenedUrls, ElementsAre(EndsWith("/terms")));
         EXPECT_FALSE(AdManager::Initialized);
         EXPECT_NEAR(AreaOf("YesButton").width, AreaOf("NoButton").width, 1);
         AnswerConsent(*this, "NoButton");

@@ -131,11 +131,12 @@ TEST_F(AdManagerTest, TheQueueKeepsTheOrderOfEachThreadWhileTheGameRuns) {
 
 TEST_F(AdManagerTest, ARewardedInterstitialRewardsOnceAndIsSpent) {
     StartAtMenu(*this);
-    int rewards = 0;
-    AdManager::OnRewardedInterstitialUserEarnedReward.AddUnowned([&] { ++rewards; });
+    std::vector<std::string> heard;
+    AdManager::OnRewardedInterstitialUserEarnedReward.AddUnowned([&] { heard.push_back("reward"); });
+    AdManager::OnRewardedInterstitialClosed.AddUnowned([&] { heard.push_back("closed"); });
     AdManager::RewardedInterstitial_Show();
     Wait(6);
-    EXPECT_EQ(rewards, 1);
+    EXPECT_THAT(heard, ElementsAre("reward", "closed", "closed"));
     EXPECT_EQ(Ads().Shown.size(), 1u);
     EXPECT_EQ(AdManager::RewardedInterstitial_LoadAd(false), LoadAdResponse::Started);
 }

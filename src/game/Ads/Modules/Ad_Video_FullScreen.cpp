@@ -9,7 +9,8 @@ void Ad_Video_FullScreen::NewAd(platform::AdFormat format, platform::AdListener 
     listener.Loaded = [this, then = listener.Loaded] {
         LoadSucceeded();
         then();
-        if (std::exchange(playOnLoad, false) && GetLoaded()) Show();
+        // A show after the load may have spent the ad already.
+        if (std::exchange(playOnLoad, false) && GetLoaded()) ShowOnLoad();
     };
     listener.FailedToLoad = [this, then = listener.FailedToLoad](const AdError& error) {
         LoadFailed();
@@ -23,18 +24,22 @@ void Ad_Video_FullScreen::NewAd(platform::AdFormat format, platform::AdListener 
                                                                OnMainThread(*this, std::move(listener)));
 }
 
-void Ad_Video_FullScreen::ShowOrLoad(const std::string& name, bool playAfterLoad) {
+void Ad_Video_FullScreen::ShowOrLoad(const char* shownLine, const char* waitingLine, bool playAfterLoad) {
     if (GetLoaded()) {
-        Trace::Log("Ads: Visualizando " + name + "...");
-        Internal::AdManager_Template::MinimizedForAd = true;
-        showing = true;
-        ad_->Show();
+        ShowNow(shownLine);
     } else if (!loading()) {
         LoadAd(playAfterLoad);
-    } else if (!playAfter_loaded) {
-        Trace::Log("Ads: el " + name + " no está cargado. Mostrará tras la carga");
+    } else if (!playAfter_loaded && !playOnLoad) {
+        Trace::Log(waitingLine);
         playOnLoad = true;
     }
+}
+
+void Ad_Video_FullScreen::ShowNow(const char* line) {
+    Trace::Log(line);
+    Internal::AdManager_Template::MinimizedForAd = true;
+    showing = true;
+    ad_->Show();
 }
 
 }  // namespace game::ZorvanAds

@@ -73,16 +73,32 @@ platform::AdListener Ad_Video_Interstitial::Listener() {
 }
 
 void Ad_Video_Interstitial::Show() {
-    if (ad_ && !GetNoAds()) ShowOrLoad("Interstitial", false);
+    if (ad_ && !GetNoAds())
+        ShowOrLoad("ADS: Visualizando Interstitial...",
+                   "Ads: el Interstitial no está cargado. Mostrará tras la carga", false);
+}
+
+void Ad_Video_Interstitial::ShowNow(const char* line) {
+    closed_event_launched = false;
+    Ad_Video_FullScreen::ShowNow(line);
+}
+
+void Ad_Video_Interstitial::ShowOnLoad() {
+    if (!GetNoAds()) ShowNow("ADS: Visualizando Interstitial*");
 }
 
 void Ad_Video_Interstitial::Closed() {
-    if (std::exchange(showing, false)) announce_(OnInterstitialClosed, &Receiver::InterstitialClosed);
+    if (!std::exchange(closed_event_launched, true)) RaiseClosed();
+}
+
+void Ad_Video_Interstitial::RaiseClosed() {
+    showing = false;
+    announce_(OnInterstitialClosed, &Receiver::InterstitialClosed);
 }
 
 // Being back in the game proves that the ad is over, whether or not the service says so.
 void Ad_Video_Interstitial::AppUnpaused() {
-    if (showing) ChangeThread([this] { Closed(); });
+    if (showing && !std::exchange(closed_event_launched, true)) ChangeThread([this] { RaiseClosed(); });
 }
 
 }  // namespace game::ZorvanAds

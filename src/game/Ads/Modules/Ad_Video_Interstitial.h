@@ -28,11 +28,16 @@ private:
     platform::AdListener Listener();
     void LoadDirectly();
     void RequestBid();
+    void ShowNow(const char* line) override;
+    void ShowOnLoad() override;
     void Closed();
+    void RaiseClosed();
     void AppUnpaused();
 
     /// The partner's slot; empty means no bid.
     std::string AmazonID;
+    /// Closed has been raised for the latest show.
+    bool closed_event_launched = false;
     Internal::AdAnnouncer<Ad_Video_Interstitial, Receiver> announce_{*this};
 };
 

@@ -21,12 +21,16 @@ public:
 
     Internal::Ad_Type GetAdType() const override { return Internal::Ad_Type::Rewarded; }
     /// An ad that is not loaded is shown when it is.
-    void Show() override { ShowOrLoad("Rewarded", true); }
+    void Show() override {
+        ShowOrLoad("Ads: Visualizando Rewarded...",
+                   "Ads: el Rewarded no está cargado. Mostrará tras la carga", true);
+    }
 
 private:
     using Receiver = Internal::IRecieveRewardedCallbacks;
 
     void LoadTheAd() override;
+    void ShowOnLoad() override { ShowNow("Ads: Visualizando Rewarded*"); }
     platform::AdListener Listener();
 
     Internal::AdAnnouncer<Ad_Video_Rewarded, Receiver> announce_{*this};

@@ -21,7 +21,10 @@ public:
 
     Internal::Ad_Type GetAdType() const override { return Internal::Ad_Type::RewardedInterstitial; }
     /// An ad that is not loaded is shown when it is.
-    void Show() override { ShowOrLoad("Rewarded", true); }
+    void Show() override {
+        ShowOrLoad("Ads: Visualizando Rewarded...",
+                   "Ads: el Rewarded no está cargado. Mostrará tras la carga", true);
+    }
 
 private:
     using Receiver = Internal::IRecieveRewardedInterstitialCallbacks;

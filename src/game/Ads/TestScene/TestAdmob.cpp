@@ -65,62 +65,63 @@ void TestAdmob::OnStart() {
 }
 
 template <class Event>
-void TestAdmob::Hear(Event& event, const char* line) {
-    event.Add(&*subscriptions_, [this, line] {
+void TestAdmob::Hear(Event& event, const char* line, StatusOf status) {
+    event.Add(&*subscriptions_, [this, line, status] {
         AddLine(line);
-        RefresAllStatus(false);
+        (this->*status)();
     });
 }
 
 void TestAdmob::Subscribe() {
     const Subscriptions* owner = &subscriptions_.emplace();
-    Hear(AdManager::OnBannerLoaded, "Banner Loaded");
-    Hear(AdManager::OnBannerFailedToLoad, "Banner Failed To Load");
-    Hear(AdManager::OnBannerClosed, "Banner Closed");
-    Hear(AdManager::OnBannerPaidEvent, "Banner PaidEvent");
-    Hear(AdManager::OnBannerOpening, "Banner Openning");
-    Hear(AdManager::OnInterstitialLoaded, "Interstitial Loaded");
-    Hear(AdManager::OnInterstitialOpening, "Interstitial Opening");
-    Hear(AdManager::OnInterstitialPaidEvent, "Interstitial Leaving App");
-    Hear(AdManager::OnInterstitialFailedToLoad, "Interstitial Failed To Load");
-    Hear(AdManager::OnInterstitialClosed, "Interstitial Closed");
-    Hear(AdManager::OnRewardedLoaded, "Rewarded Loaded");
-    Hear(AdManager::OnRewardedUserEarnedReward, "Rewarded Rewarded: COMPLETED");
-    Hear(AdManager::OnRewardedFailedToLoad, "Rewarded Failed To Load");
-    Hear(AdManager::OnRewardedClosed, "Rewarded Closed");
-    Hear(AdManager::OnRewardedPaidEvent, "Rewarded Leaving Application");
-    Hear(AdManager::OnRewardedOpening, "Rewarded Opening");
+    Hear(AdManager::OnBannerLoaded, "Banner Loaded", &TestAdmob::Banner_Status);
+    Hear(AdManager::OnBannerFailedToLoad, "Banner Failed To Load", &TestAdmob::Banner_Status);
+    Hear(AdManager::OnBannerClosed, "Banner Closed", &TestAdmob::Banner_Status);
+    Hear(AdManager::OnBannerPaidEvent, "Banner PaidEvent", &TestAdmob::Banner_Status);
+    Hear(AdManager::OnBannerOpening, "Banner Openning", &TestAdmob::Banner_Status);
+    Hear(AdManager::OnInterstitialLoaded, "Interstitial Loaded", &TestAdmob::Interstitial_Status);
+    Hear(AdManager::OnInterstitialOpening, "Interstitial Opening", &TestAdmob::Interstitial_Status);
+    Hear(AdManager::OnInterstitialPaidEvent, "Interstitial Leaving App", &TestAdmob::Interstitial_Status);
+    Hear(AdManager::OnInterstitialFailedToLoad, "Interstitial Failed To Load",
+         &TestAdmob::Interstitial_Status);
+    Hear(AdManager::OnInterstitialClosed, "Interstitial Closed", &TestAdmob::Interstitial_Status);
+    Hear(AdManager::OnRewardedLoaded, "Rewarded Loaded", &TestAdmob::Rewarded_Status);
+    Hear(AdManager::OnRewardedUserEarnedReward, "Rewarded Rewarded: COMPLETED", &TestAdmob::Rewarded_Status);
+    Hear(AdManager::OnRewardedFailedToLoad, "Rewarded Failed To Load", &TestAdmob::Rewarded_Status);
+    Hear(AdManager::OnRewardedClosed, "Rewarded Closed", &TestAdmob::Rewarded_Status);
+    Hear(AdManager::OnRewardedPaidEvent, "Rewarded Leaving Application", &TestAdmob::Rewarded_Status);
+    Hear(AdManager::OnRewardedOpening, "Rewarded Opening", &TestAdmob::Rewarded_Status);
     AdManager::OnRewardedStartedLoading.Add(owner, [this] { Rewarded_LoadingVisuals->SetActive(true); });
     AdManager::OnRewardedStoppedLoading.Add(owner, [this] { Rewarded_LoadingVisuals->SetActive(false); });
-    Hear(AdManager::OnRewardedStartedLoading, "Rewarded UPDATE UI IsLoading");
-    Hear(AdManager::OnRewardedStoppedLoading, "Rewarded UPDATE UI IsNotLoading");
+    Hear(AdManager::OnRewardedStartedLoading, "Rewarded UPDATE UI IsLoading", &TestAdmob::Rewarded_Status);
+    Hear(AdManager::OnRewardedStoppedLoading, "Rewarded UPDATE UI IsNotLoading", &TestAdmob::Rewarded_Status);
 }
 
-void TestAdmob::Load(LoadAdResponse (*request)(bool), bool show, const std::string& format) {
+void TestAdmob::Load(LoadAdResponse (*request)(bool), bool show, const std::string& format, StatusOf status) {
     const std::size_t before = lines.size();
     if (const std::string message = MessageOf(request(show), format); !message.empty())
         InsertLineAt(message, before);
-    RefresAllStatus(false);
+    (this->*status)();
 }
 
 void TestAdmob::Banner_LoadAd() {
-    Load(AdManager::Banner_LoadAd, false, "Banner");
+    Load(AdManager::Banner_LoadAd, false, "Banner", &TestAdmob::Banner_Status);
 }
 
 void TestAdmob::Interstitial_LoadAd() {
-    Load(AdManager::Interstitial_LoadAd, false, "Interstitital");
+    Load(AdManager::Interstitial_LoadAd, false, "Interstitital", &TestAdmob::Interstitial_Status);
 }
 
 void TestAdmob::Interstitial_LoadShow() {
-    Load(AdManager::Interstitial_LoadAd, true, "Interstitital");
+    Load(AdManager::Interstitial_LoadAd, true, "Interstitital", &TestAdmob::Interstitial_Status);
 }
 
 void TestAdmob::Rewarded_LoadAd() {
-    Load(AdManager::Rewarded_LoadAd, false, "Rewarded");
+    Load(AdManager::Rewarded_LoadAd, false, "Rewarded", &TestAdmob::Rewarded_Status);
 }
 
 void TestAdmob::Rewarded_LoadShow() {
-    Load(AdManager::Rewarded_LoadAd, true, "Rewarded");
+    Load(AdManager::Rewarded_LoadAd, true, "Rewarded", &TestAdmob::Rewarded_Status);
 }
 
 void TestAdmob::Banner_Show() {
@@ -151,12 +152,20 @@ void TestAdmob::GoToMenu() {
 }
 
 void TestAdmob::InsertLineAt(const std::string& line, std::size_t pos, DateTime time) {
-    lines.insert(lines.begin() + std::min(pos, lines.size()), time.Format("%H:%M:%S ") + line);
-    After(0, [this] { RefreshConsole(); });
+    const DateTime::Calendar at = time.ToCalendar();
+    lines.insert(lines.begin() + std::min(pos, lines.size()),
+                 fmt::format("{}:{}:{} {}", ToHourTimeString(at.Hour), ToHourTimeString(at.Minute),
+                             ToHourTimeString(at.Second), line));
+    RefreshConsole();
 }
 
 void TestAdmob::RefreshConsole() {
-    console->Content = fmt::format("{}", fmt::join(lines.rbegin(), lines.rend(), "\n"));
+    After(0, [this] { console->Content = fmt::format("{}", fmt::join(lines.rbegin(), lines.rend(), "\n")); });
+}
+
+std::string TestAdmob::ToHourTimeString(int amount) {
+    std::string text = std::to_string(amount);
+    return text.size() == 1 ? "0" + text : text;
 }
 
 Routine TestAdmob::RefreshEverySecond() {

@@ -33,18 +33,24 @@ public:
     /// The console shows its lines from the next frame on, with their times and the newest first.
     void AddLine(const std::string& line) { InsertLineAt(line, lines.size()); }
     void InsertLineAt(const std::string& line, std::size_t pos, DateTime time = DateTime::Now());
+    /// On the next frame.
+    void RefreshConsole();
+    /// Two digits at least: 7 is "07".
+    static std::string ToHourTimeString(int amount);
 
 protected:
     void OnStart() override;
     void OnDisable() override { subscriptions_.reset(); }
 
 private:
-    /// Writes `line` whenever `event` is raised.
+    using StatusOf = void (TestAdmob::*)();
+
+    /// Writes `line` whenever `event` is raised, then refreshes one status.
     template <class Event>
-    void Hear(Event& event, const char* line);
+    void Hear(Event& event, const char* line, StatusOf status);
     void Subscribe();
-    void Load(ZorvanAds::LoadAdResponse (*request)(bool), bool show, const std::string& format);
-    void RefreshConsole();
+    void Load(ZorvanAds::LoadAdResponse (*request)(bool), bool show, const std::string& format,
+              StatusOf status);
     Routine RefreshEverySecond();
     void Banner_Status();
     void Interstitial_Status();
