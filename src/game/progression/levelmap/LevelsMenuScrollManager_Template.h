@@ -199,6 +199,8 @@ private:
     /// The target of a running zoom animation.
     std::optional<float> lerpZoom_;
     bool dragging_ = false;
+    /// The touches of the last frame.
+    std::size_t fingers_ = 0;
     Vec2 originalMousePos_{0}, lastMousePos_{0};
     Vec2 glide_{0};
     RoutineHandle gliding_;
