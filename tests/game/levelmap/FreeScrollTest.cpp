@@ -189,5 +189,68 @@ TEST_F(FreeScroll, OnlyASkippableMoveYieldsToAPinch) {
     }
 }
 
+/// The pages of both sets side by side from left to right, a little above the middle of the world, with
+/// camera sizes that show one page at most.
+class HorizontalFreeScroll : public FreeScroll {
+protected:
+    static constexpr float kAspect = 960.f / 540;
+    static constexpr float kRowHeight = 1;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        StartAtMenu(*this);
+        OpenFreeMap(*this);
+        auto& scroller = Scroller();
+        for (const auto& pages : {scroller.TileCanvases_Portrait, scroller.TileCanvases_Landscape}) {
+            float x = 0;
+            for (const auto& page : pages) {
+                page->Owner().Position = Vec3(x, kRowHeight, 0);
+                x += page->Owner().WorldRect().width;
+            }
+        }
+        scroller.ScrollOrientation = LevelsMenuScrollOrientation::Horizontal;
+        scroller.Max_Portrait_Zoom = scroller.Max_Landscape_Zoom = kLargest / kAspect;
+        scroller.Min_Portrait_Zoom = scroller.Min_Landscape_Zoom = kLargest / kAspect / 2;
+        LevelsMenuManager_Template::i()->OnStartLevelsMenu_4_ScrollManagerShouldStartNow.Raise();
+        ResetTo(0);
+    }
+};
+
+TEST_F(HorizontalFreeScroll, TheViewShowsOnePageOfTheRowInEitherOrientation) {
+    for (const Vec2 window : {Vec2(540, 960), Vec2(960, 540)}) {
+        SCOPED_TRACE(window.x);
+        Resize(static_cast<int>(window.x), static_cast<int>(window.y));
+        ResetTo(1);
+        const auto& pages = Scroller().TileCanvases();
+        const Rect page = pages[1]->Owner().WorldRect();
+        EXPECT_NEAR(MapCamera().View().width, page.width, 0.01f);
+        EXPECT_NEAR(MapCamera().View().height, page.height, 0.01f);
+        const Rect bounds = Scroller().bounds();
+        EXPECT_NEAR(bounds.Min().x, pages.front()->Owner().WorldRect().Min().x, 0.01f);
+        EXPECT_NEAR(bounds.Max().x, pages.back()->Owner().WorldRect().Max().x, 0.01f);
+        // A portrait screen centres the row.
+        EXPECT_NEAR(bounds.Center().y, window.x < window.y ? 0 : kRowHeight, 0.01f);
+        EXPECT_NEAR(bounds.height, page.height, 0.01f);
+
+        Wheel(1);
+        EXPECT_NEAR(Scroller().CameraSize(), Scroller().Max_Zoom() - kNotch, 1e-4f);
+        EXPECT_NEAR(MapCamera().OrthographicSize, Scroller().CameraSize() * kAspect, 1e-4f);
+    }
+}
+
+TEST_F(HorizontalFreeScroll, AFlickAlongTheRowGlidesOnToTheNextPage) {
+    for (const Vec2 step : {Vec2(-50, 0), Vec2(-50, 30)}) {
+        SCOPED_TRACE(step.y);
+        ResetTo(0);
+        Flick({450, 400}, step);
+        EXPECT_GT(Glide().x, 0);
+        EXPECT_EQ(Glide().y, 0);
+        Wait(1);
+        EXPECT_EQ(Scroller().currentPageIndex(), 1);
+        EXPECT_NEAR(CameraAt().y, 0, 0.01f) << "the row, centred";
+        ExpectTheViewInsideTheBounds();
+    }
+}
+
 }  // namespace
 }  // namespace test

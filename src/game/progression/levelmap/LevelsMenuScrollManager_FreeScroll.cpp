@@ -68,7 +68,9 @@ float LevelsMenuScrollManager_Template::Zoom_Speed() const {
 }
 
 float LevelsMenuScrollManager_Template::CameraSize() const {
-    return IsVertical() ? MapCamera().OrthographicSize : horizontalSize_.value_or(Max_Zoom());
+    if (IsVertical()) return MapCamera().OrthographicSize;
+    if (!horizontalSize_) horizontalSize_ = Max_Zoom();
+    return *horizontalSize_;
 }
 
 void LevelsMenuScrollManager_Template::SetCameraSize(float size) {

@@ -191,7 +191,8 @@ private:
     RoutineHandle turning_;
 
     Rect bounds_;
-    std::optional<float> horizontalSize_;
+    /// `Horizontal` only: `CameraSize`, which its first read takes from `Max_Zoom`.
+    mutable std::optional<float> horizontalSize_;
     Vec2 lerpPosition_{0};
     bool moving_ = false;
     bool playerCanSkip_ = false;
