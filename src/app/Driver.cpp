@@ -19,6 +19,8 @@ using PointerKind = engine::Input::PointerEvent::Kind;
 constexpr std::chrono::seconds kLongestWork{60};
 /// Pixels a frame. Less than this is an idle sway, not an entrance.
 constexpr float kRestingSpeed = 1;
+/// Touch ids of `Pinch`; the mouse has its own.
+constexpr std::int64_t kFirstFinger = 1;
 
 int FramesIn(float seconds) {
     return static_cast<int>(std::ceil(seconds / Driver::kFrame - 0.01f));
@@ -139,9 +141,13 @@ Vec2 Driver::PointOf(const Target& target, Cover cover) {
 }
 
 void Driver::Send(engine::Input::Event event) {
+    Send(std::vector{std::move(event)});
+}
+
+void Driver::Send(const std::vector<engine::Input::Event>& events) {
     if (!running_) throw DriverError("the game is not running");
     if (!Desktop().Shell.Focused()) throw DriverError("the game does not have the focus");
-    Desktop().Shell.Push(std::move(event));
+    for (const auto& event : events) Desktop().Shell.Push(event);
     Step();
 }
 
@@ -191,6 +197,24 @@ void Driver::PressKey(engine::Key key) {
 
 void Driver::Wheel(float notches) {
     Send(engine::Input::WheelEvent{notches});
+}
+
+void Driver::Pinch(const Target& center, float fromSpan, float toSpan, float seconds) {
+    using engine::Input::PointerEvent;
+    const Vec2 middle = PointOf(center, Cover::Fails);
+    const auto finger = [&](PointerKind what, int index, float span) -> engine::Input::Event {
+        return PointerEvent{what, middle + Vec2(index == 0 ? -span / 2 : span / 2, 0), kFirstFinger + index};
+    };
+    Send(finger(PointerKind::Down, 0, fromSpan));
+    Send(finger(PointerKind::Down, 1, fromSpan));
+    const int moves = std::max(FramesIn(seconds), 1);
+    for (int move = 1; move <= moves; ++move) {
+        const float span = engine::Lerp(fromSpan, toSpan, static_cast<float>(move) / moves);
+        Send({finger(PointerKind::Move, 0, span), finger(PointerKind::Move, 1, span)});
+    }
+    Send(finger(PointerKind::Up, 0, toSpan));
+    Send(finger(PointerKind::Up, 1, toSpan));
+    Step();
 }
 
 void Driver::SetFocus(bool focused) {

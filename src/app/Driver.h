@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/Boot.h"
 #include "app/Sight.h"
@@ -86,6 +87,9 @@ public:
     void Back() { PressKey(engine::Key::Back); }
     /// Where the pointer is.
     void Wheel(float notches);
+    /// Two fingers side by side around `center` move from `fromSpan` to `toSpan` pixels apart. As a hand's
+    /// do, they land one frame apart, and lift one frame apart, the first finger first.
+    void Pinch(const Target& center, float fromSpan, float toSpan, float seconds = 0.25f);
 
     // The device.
 
@@ -114,6 +118,8 @@ private:
 
     engine::Vec2 PointOf(const Target& target, Cover cover);
     void Send(engine::Input::Event event);
+    /// In one frame.
+    void Send(const std::vector<engine::Input::Event>& events);
     void SendPointer(engine::Input::PointerEvent::Kind what, engine::Vec2 position);
 
     std::optional<platform::Desktop> desktop_;

@@ -68,7 +68,9 @@ float LevelsMenuScrollManager_Template::Zoom_Speed() const {
 }
 
 float LevelsMenuScrollManager_Template::CameraSize() const {
-    return IsVertical() ? MapCamera().OrthographicSize : horizontalSize_.value_or(Max_Zoom());
+    if (IsVertical()) return MapCamera().OrthographicSize;
+    if (!horizontalSize_) horizontalSize_ = Max_Zoom();
+    return *horizontalSize_;
 }
 
 void LevelsMenuScrollManager_Template::SetCameraSize(float size) {
@@ -117,8 +119,16 @@ void LevelsMenuScrollManager_Template::Pinch() {
 }
 
 void LevelsMenuScrollManager_Template::Touch() {
+    const std::size_t fingers = Input::Touches().size();
+    const bool fingerCameOrWent = std::exchange(fingers_, fingers) != fingers;
     if (Input::PointerReleased()) EndDrag(mousepos());
-    if (Input::PointerPressed()) BeginDrag(mousepos());
+    if (Input::PointerPressed()) {
+        BeginDrag(mousepos());
+    } else if (dragging_ && fingerCameOrWent) {
+        // That moves the point between the fingers. The drag holds on to the new point, on the same course.
+        lastMousePos_ = mousepos();
+        originalMousePos_ = lastMousePos_ + lerpPosition_ - CameraPosition();
+    }
     if (Input::PointerHeld()) Drag(mousepos());
 }
 
@@ -132,17 +142,23 @@ void LevelsMenuScrollManager_Template::BeginDrag(Vec2 point) {
 
 void LevelsMenuScrollManager_Template::Drag(Vec2 point) {
     if (!dragging_ || !TakeOverFromMove()) return;
-    lerpPosition_ += originalMousePos_ - point;
+    // From where the camera is, and not from where it is heading: an easing camera would otherwise overshoot
+    // the finger and swing back.
+    lerpPosition_ = CameraPosition() + originalMousePos_ - point;
     CheckCameraPosition();
     lastMousePos_ = point;
 }
 
+// A finger stands still in the frame of its release, so the world point under it has moved with the camera
+// alone: that is the speed and the direction in which the camera goes on. How far the easing camera lags
+// behind the finger would not do: that is nothing when the camera keeps up, and points into an edge that
+// holds the camera back.
 void LevelsMenuScrollManager_Template::EndDrag(Vec2 point) {
     if (!std::exchange(dragging_, false) || moving_ || !Inertia) return;
-    const float speed = glm::distance(point, lastMousePos_);
-    if (speed <= InertiaThreshold || point == originalMousePos_) return;
-    RestartRoutine(gliding_,
-                   _Inertia(glm::normalize(originalMousePos_ - point) * std::min(speed, MaximunInertia)));
+    const Vec2 velocity = point - lastMousePos_;
+    const float speed = glm::length(velocity);
+    if (speed <= InertiaThreshold) return;
+    RestartRoutine(gliding_, _Inertia(velocity / speed * std::min(speed, MaximunInertia)));
 }
 
 Routine LevelsMenuScrollManager_Template::_Inertia(Vec2 velocity) {

@@ -191,7 +191,8 @@ private:
     RoutineHandle turning_;
 
     Rect bounds_;
-    std::optional<float> horizontalSize_;
+    /// `Horizontal` only: `CameraSize`, which its first read takes from `Max_Zoom`.
+    mutable std::optional<float> horizontalSize_;
     Vec2 lerpPosition_{0};
     bool moving_ = false;
     bool playerCanSkip_ = false;
@@ -199,6 +200,8 @@ private:
     /// The target of a running zoom animation.
     std::optional<float> lerpZoom_;
     bool dragging_ = false;
+    /// The touches of the last frame.
+    std::size_t fingers_ = 0;
     Vec2 originalMousePos_{0}, lastMousePos_{0};
     Vec2 glide_{0};
     RoutineHandle gliding_;
