@@ -9,6 +9,13 @@
 
 namespace test {
 
+/// Waits until `target` is shown, gives it `settle` seconds, and taps it.
+inline void TapWhenReady(app::Driver& game, const std::string& target, float settle = 0) {
+    game.WaitFor(target);
+    if (settle > 0) game.Wait(settle);
+    game.Tap(target);
+}
+
 /// Waits until the loading screen has uncovered `scene`, which then takes input.
 inline void ArriveAt(app::Driver& game, const std::string& scene) {
     game.WaitForScene(scene);
@@ -18,9 +25,7 @@ inline void ArriveAt(app::Driver& game, const std::string& scene) {
 
 /// Waits for the consent question, and presses "YesButton" or "NoButton".
 inline void AnswerConsent(app::Driver& game, const std::string& button) {
-    game.WaitFor(button);
-    game.Wait(0.4f);
-    game.Tap(button);
+    TapWhenReady(game, button, 0.4f);
     game.WaitUntilGone(button);
 }
 
@@ -66,8 +71,7 @@ inline void ArriveAtTable(app::Driver& game) {
 /// Starts the game, with no level under way, and goes from the menu to a dealt table.
 inline void StartAtTable(app::Driver& game) {
     StartAtMenu(game);
-    game.WaitFor("Play");
-    game.Tap("Play");
+    TapWhenReady(game, "Play");
     ArriveAtTable(game);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Driver.h"
 #include "game/economy/CurrencySystem/CurrencyManager.h"
 #include "game/economy/roulette/RouletteLootManager.h"
+#include "support/Journeys.h"
 
 namespace test {
 
@@ -15,11 +15,6 @@ inline void RigWheel(int slice) {
     auto& loots = game::RouletteLootManager::LootTables().at(1).Loots;
     for (auto& loot : loots) loot.Chances = 0;
     loots.at(slice).Chances = game::RouletteLootManager::CHANCE_BASE();
-}
-
-inline void TapWhenReady(app::Driver& game, const std::string& target) {
-    game.WaitFor(target);
-    game.Tap(target);
 }
 
 /// From the menu to a wheel that is turning.

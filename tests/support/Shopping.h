@@ -22,8 +22,7 @@ inline void OpenShop(app::Driver& game) {
 
 /// Presses a button of the store's sheet, and lets the answer reach the game.
 inline void AnswerStore(app::Driver& game, const std::string& button = "StoreBuy") {
-    game.WaitFor(button);
-    game.Tap(button);
+    TapWhenReady(game, button);
     game.Step(2);
 }
 

@@ -46,9 +46,7 @@ inline void PlayCard(const std::string& name) {
 
 /// Presses a pop-up's button once the pop-up has come in.
 inline void Answer(app::Driver& driver, const std::string& button) {
-    driver.WaitFor(button);
-    driver.Wait(0.3f);
-    driver.Tap(button);
+    TapWhenReady(driver, button, 0.3f);
 }
 
 /// From `kNearlyWon` to the win pop-up.
