@@ -46,7 +46,7 @@ PopUpObject& BuildDialog(Object& root, ButtonLook no, ButtonLook yes) {
     dialog.OkPanel = EvenRow(panel.Content, "Ok");
     dialog._OkText = Answer(*dialog.OkPanel, "OkButton", look::kPrimary, dialog, &PopUpObject::ButtonOK);
 
-    dialog.Animator = AddEnterExitAnimator(main, &panel.Frame);
+    dialog.Animator = AddEnterExitAnimator(main, &panel.Frame, {}, {}, Motion::Rise);
     dialog.AnimatorControlBool = "active";
     dialog.OpeningStateName = "enter";
     dialog.ClosingStateName = "exit";

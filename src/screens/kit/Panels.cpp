@@ -11,6 +11,8 @@ constexpr float kShadowBlur = 24;
 constexpr float kShadowDrop = 8;
 constexpr float kEnterScale = 0.88f;
 constexpr float kExitScale = 0.95f;
+constexpr float kEnterRise = 28;
+constexpr float kExitSink = 12;
 
 const std::vector<Transition> kEnterExitTransitions = {
     {"hidden", "show", {{"active", true}, {"instant", true}}},
@@ -61,39 +63,43 @@ Button CloseButton(Object& content) {
     return close;
 }
 
-Animator& AddEnterExitAnimator(Object& faded, Object* scaled, Action entered, Action exited) {
+Animator& AddEnterExitAnimator(Object& faded, Object* moved, Action entered, Action exited, Motion motion) {
     auto& group = faded.GetOrAdd<CanvasGroup>();
     group.Alpha = 0;
-    const auto state = [&](std::string name, float length, Curve alpha, Curve scale, const Action& atEnd) {
+    const bool grows = motion == Motion::Grow;
+    const auto state = [&](std::string name, float length, Curve alpha, Curve move, const Action& atEnd) {
         const bool takesPresses = alpha.Keys.back().Value == 1;
         AnimatorState made{
             std::move(name), length, {Track::Alpha(faded, std::move(alpha))}, {{length, atEnd}}};
-        if (scaled) made.Tracks.push_back(Track::Scale(*scaled, std::move(scale)));
+        if (moved) made.Tracks.push_back(grows ? Track::Scale(*moved, move) : Track::Y(*moved, move));
         made.OnEnter = [&group, takesPresses](Animator&) { group.Interactable = takesPresses; };
         return made;
     };
-    const Curve none{{0, 0}}, whole{{0, 1}};
+    const Curve none{{0, 0}}, whole{{0, 1}}, inPlace{{0, grows ? 1.f : 0.f}};
+    const Curve entering = grows ? Curve{{0, kEnterScale}, {kEnterSeconds, 1, Ease::OutBack}}
+                                 : Curve{{0, -kEnterRise}, {kEnterSeconds, 0, Ease::Out}};
+    const Curve leaving = grows ? Curve{{0, 1}, {kExitSeconds, kExitScale, Ease::In}}
+                                : Curve{{0, 0}, {kExitSeconds, -kExitSink, Ease::In}};
 
     auto& animator = faded.Add<Animator>();
     animator.RunsOn = Clock::Real;
     animator.AddParameter("active");
     animator.AddParameter("instant");
-    animator.Layers = {{{state("hidden", 0, none, whole, {}),
-                         state("enter", kEnterSeconds, {{0, 0}, {kEnterSeconds, 1, Ease::Out}},
-                               {{0, kEnterScale}, {kEnterSeconds, 1, Ease::OutBack}}, entered),
-                         state("show", 0, whole, whole, entered), state("shown", 0, whole, whole, {}),
-                         state("exit", kExitSeconds, {{0, 1}, {kExitSeconds, 0}},
-                               {{0, 1}, {kExitSeconds, kExitScale, Ease::In}}, exited),
-                         state("hide", 0, none, whole, exited)},
-                        kEnterExitTransitions}};
+    animator.Layers = {
+        {{state("hidden", 0, none, inPlace, {}),
+          state("enter", kEnterSeconds, {{0, 0}, {kEnterSeconds, 1, Ease::Out}}, entering, entered),
+          state("show", 0, whole, inPlace, entered), state("shown", 0, whole, inPlace, {}),
+          state("exit", kExitSeconds, {{0, 1}, {kExitSeconds, 0}}, leaving, exited),
+          state("hide", 0, none, inPlace, exited)},
+         kEnterExitTransitions}};
     return animator;
 }
 
-Template_Animation_UIPanel& AddPanelAnimation(Object& faded, Object* scaled) {
+Template_Animation_UIPanel& AddPanelAnimation(Object& faded, Object* moved) {
     auto& animation = faded.Add<Template_Animation_UIPanel>();
     AddEnterExitAnimator(
-        faded, scaled, [&animation] { animation.Animator_FireInEnds(); },
-        [&animation] { animation.Animator_FireOutEnds(); });
+        faded, moved, [&animation] { animation.Animator_FireInEnds(); },
+        [&animation] { animation.Animator_FireOutEnds(); }, Motion::Rise);
     return animation;
 }
 

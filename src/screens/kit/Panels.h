@@ -18,7 +18,7 @@ struct PanelOptions {
 
 /// An ivory panel in the middle of its parent, as high as what it holds.
 struct Panel {
-    /// What the enter and exit animations scale.
+    /// What the enter and exit animations move.
     Object& Frame;
     /// The column to fill.
     Object& Content;
@@ -30,12 +30,18 @@ LocalizationText& Title(Object& content, const std::string& key);
 /// The cross in a panel's top right corner, named "Close".
 Button CloseButton(Object& content);
 
+/// How `moved` comes in and goes. A panel rises into place and sinks a little as it leaves: it moves rather
+/// than grows, so that its pictures are copied and not resampled while it does. Something small may grow.
+enum class Motion { Grow, Rise };
+
 /// The clips "enter" and "exit" and the states around them, led by the bools "active" and "instant", on
-/// real time. They fade `faded`, which takes no press while it leaves, and scale `scaled`. Every request
-/// ends in `entered` or `exited`, also an instant one and one for the state that the panel is already in.
-Animator& AddEnterExitAnimator(Object& faded, Object* scaled, Action entered = {}, Action exited = {});
-/// The same, behind the interface that pop-ups use.
-Template_Animation_UIPanel& AddPanelAnimation(Object& faded, Object* scaled);
+/// real time. They fade `faded`, which takes no press while it leaves, and move `moved` as `motion` says.
+/// Every request ends in `entered` or `exited`, also an instant one and one for the state that the panel is
+/// already in.
+Animator& AddEnterExitAnimator(Object& faded, Object* moved, Action entered = {}, Action exited = {},
+                               Motion motion = Motion::Grow);
+/// The same for a panel, behind the interface that pop-ups use.
+Template_Animation_UIPanel& AddPanelAnimation(Object& faded, Object* moved);
 
 /// The common frame of a full-screen pop-up: a canvas that darkens the scene, and an animated panel.
 struct PopUpFrame {
