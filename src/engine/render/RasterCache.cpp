@@ -180,6 +180,11 @@ bool RasterCache::EndLookAhead() {
 }
 
 void RasterCache::EndFrame() {
+    // What nobody has asked for since it was set going is taken in too, and then kept or evicted as usual.
+    for (auto& [art, family] : families_) {
+        if (!family.Jobs.empty()) TakeJobs(family);
+    }
+
     const std::int64_t budget = std::max(kMinBudget, kBudgetInScreens * screenPixels_ * 4);
     if (bytes_ <= budget) return;
 

@@ -243,6 +243,26 @@ TEST_F(Planning, PaintsAFramesNewPicturesOnWorkersAndWaitsForThem) {
     }
 }
 
+TEST_F(Planning, FreesItsWorkersOfWhatNobodyCameBackFor) {
+    std::vector<std::shared_ptr<WatchedPicture>> unwanted;
+    for (int index = 0; index < 12; ++index) {
+        unwanted.push_back(std::make_shared<WatchedPicture>());
+        DrawList list;
+        list.AddUpcoming(Sprite::FromPicture(unwanted.back()), {0, 0, 50, 50});
+        Plan(list);
+        for (int wait = 0; wait < 1000 && unwanted.back()->Painters().empty(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Plan({});
+    }
+
+    const auto wanted = std::make_shared<WatchedPicture>();
+    DrawList list;
+    list.AddSprite(Sprite::FromPicture(wanted), {0, 0, 50, 50}, {});
+    Plan(list);
+    EXPECT_THAT(wanted->Painters(), testing::ElementsAre(testing::Ne(std::this_thread::get_id())));
+}
+
 TEST(LineGraphic, DrawsATranslucentLineEvenlyAndShiftsItsDots) {
     auto& line = Scenes::ActiveRoot().AddChild("Line").Add<LineGraphic>();
     line.Points = {{10, 10}, {50, 10}, {50, 10}, {50, 50}};
