@@ -129,6 +129,26 @@ TEST_F(AdManagerTest, TheQueueKeepsTheOrderOfEachThreadWhileTheGameRuns) {
     EXPECT_THAT(next, Each(kActions));
 }
 
+TEST_F(AdManagerTest, WhileTheQueueRunsOnlyTheGamesOwnActionsJoinTheRun) {
+    StartAtMenu(*this);
+    std::vector<std::string> ran;
+    AdManager::Enqueue([&] {
+        ran.push_back("first");
+        AdManager::Enqueue([&] { ran.push_back("from the game"); });
+        std::thread([&] { AdManager::Enqueue([&] { ran.push_back("from elsewhere"); }); }).join();
+        throw std::runtime_error("a fault of the first");
+    });
+    AdManager::Enqueue([&] { ran.push_back("second"); });
+    std::vector<std::string> faults;
+    auto sink = engine::Log::SetSink([&](auto, std::string_view line) { faults.emplace_back(line); });
+    Step();
+    engine::Log::SetSink(std::move(sink));
+    EXPECT_THAT(faults, Contains(EndsWith("a fault of the first")));
+    EXPECT_THAT(ran, ElementsAre("first", "second", "from the game"));
+    Step();
+    EXPECT_THAT(ran, ElementsAre("first", "second", "from the game", "from elsewhere"));
+}
+
 TEST_F(AdManagerTest, ARewardedInterstitialRewardsOnceAndIsSpent) {
     StartAtMenu(*this);
     int rewards = 0;
