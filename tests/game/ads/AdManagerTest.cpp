@@ -56,6 +56,21 @@ TEST_F(AdManagerTest, AMoveWithoutAnEntryFallsBackOnItsDestinationThenItsOrigin)
     EXPECT_THAT(keys, ElementsAre("ALL_B", "A_ALL"));
 }
 
+TEST_F(AdManagerTest, InterstitialsArePreloadedFromAMarginBeforeTheCoolDownEnds) {
+    StartAtMenu(*this);
+    const auto pacing = std::make_shared<RemoteConfig::AdProgression_RCSettings>();
+    pacing->TIME_WITHOUT_AD = 60;
+    pacing->INTERSTITIAL_CHECKS = Json::Parse(R"({"A_B": "0,10"})");
+    RemoteConfigManager::SetSetting(pacing);
+    AdManager::Preload_Interstitial_Frecuency = 0;  // Every tick of the clock checks.
+    AdManager::FireTimersReset();
+    Ads().Requests.clear();
+    Wait(39.5f);
+    EXPECT_EQ(RequestsFor(platform::AdFormat::Interstitial), 0);
+    Wait(2);
+    EXPECT_THAT(Ads().Requests, ElementsAre(Field(&platform::HouseAds::Request::UnitId, "house-ads/static")));
+}
+
 TEST_F(AdManagerTest, StartsTheModulesByGroupWhateverTheirOrderInTheList) {
     auto& links = Resources::Load<AdModulesSettings>("AdModules")->Links;
     std::ranges::reverse(links);
