@@ -49,6 +49,7 @@ Routine AdManager::_waitForInitialAppOpen(float timeout, Ref<ZorvanAds::Ad_Video
                                           Action after) {
     const double deadline = Time::Now() + timeout;
     co_await NextFrame();
+    // A load that has ended without an ad is not waited for: nothing would load it again.
     co_await Until([&] { return !wrapper->isLoading() || Time::Now() > deadline; });
     if (wrapper->isLoaded()) {
         co_await NextFrame();
