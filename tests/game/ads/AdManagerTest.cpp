@@ -164,6 +164,25 @@ TEST_F(AdManagerTest, WhileTheQueueRunsOnlyTheGamesOwnActionsJoinTheRun) {
     EXPECT_THAT(ran, ElementsAre("first", "second", "from the game", "from elsewhere"));
 }
 
+TEST_F(AdManagerTest, ASecondManagerGoesSoThatAReturnToTheGameUnpausesTheAdsOnce) {
+    StartAtMenu(*this);
+    AdManager* const first = AdManager::i();
+    const engine::Ref<engine::Object> second = &Scenes::PersistentRoot().AddChild("SecondAds");
+    second->Add<AdManager>();
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(AdManager::i(), first);
+
+    int unpaused = 0;
+    AdManager::OnAppUnpaused.AddUnowned([&] { ++unpaused; });
+    SetFocus(false);
+    Step(3);
+    EXPECT_EQ(unpaused, 0);
+    SetFocus(true);
+    Step();
+    EXPECT_EQ(unpaused, 1);
+}
+
 TEST_F(AdManagerTest, ARewardedInterstitialRewardsOnceAndIsSpent) {
     StartAtMenu(*this);
     int rewards = 0;
