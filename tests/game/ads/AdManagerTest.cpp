@@ -7,6 +7,7 @@
 #include "game/Ads/Modules/Ad_Video_Interstitial.h"
 #include "game/Ads/TestScene/AdTesterMenuButton.h"
 #include "game/online/RemoteConfig/RemoteConfigManager.h"
+#include "game/progression/GameFlow/LoadingScreenManager.h"
 #include "support/Reports.h"
 
 namespace test {
@@ -181,6 +182,35 @@ TEST_F(AdManagerTest, ASecondManagerGoesSoThatAReturnToTheGameUnpausesTheAdsOnce
     SetFocus(true);
     Step();
     EXPECT_EQ(unpaused, 1);
+}
+
+TEST_F(AdManagerTest, AClosedAdFreesTheScreenBeforeTheGameHearsOfItAndOnlyAnInterstitialResetsTheTimers) {
+    StartAtMenu(*this);
+    int resets = 0;
+    AdManager::AdTimersShouldReset.AddUnowned([&] { ++resets; });
+    std::vector<std::string> heard;
+    const auto note = [&](const char* what) {
+        return [&, what] {
+            heard.push_back(fmt::format("{}: resets {}, held {}, waited for {}", what, resets,
+                                        AdManager::MinimizedForAd.load(),
+                                        LoadingScreenManager::WaitInterstitial));
+        };
+    };
+    AdManager::OnInterstitialClosed.AddUnowned(note("interstitial closed"));
+    AdManager::OnRewardedUserEarnedReward.AddUnowned(note("reward"));
+    AdManager::OnRewardedClosed.AddUnowned(note("rewarded closed"));
+    for (const auto& [load, show] :
+         {std::pair{&AdManager::Interstitial_LoadAd, &AdManager::Interstitial_Show},
+          {&AdManager::Rewarded_LoadAd, &AdManager::Rewarded_Show}}) {
+        load(false);
+        Wait(1);
+        LoadingScreenManager::WaitInterstitial = true;
+        show();
+        Wait(7);
+    }
+    EXPECT_THAT(heard, ElementsAre("interstitial closed: resets 1, held false, waited for false",
+                                   "reward: resets 2, held true, waited for true",
+                                   "rewarded closed: resets 2, held false, waited for false"));
 }
 
 TEST_F(AdManagerTest, ARewardedInterstitialRewardsOnceAndIsSpent) {
