@@ -118,7 +118,9 @@ private:
     static Routine _waitForInitialAppOpen(float timeout, Ref<ZorvanAds::Ad_Video_AppOpen> wrapper,
                                           Action after);
 
-    DateTime InterstitialTime_preload, Preload_LastPreloadCheck;
+    /// The end of the preload's period, which begins at each reset of the timers.
+    static inline DateTime InterstitialTime_preload;
+    DateTime Preload_LastPreloadCheck;
     std::vector<Ref<ZorvanAds::Ad_Video_Rewarded>> preloadedRewardeds_;
 };
 
