@@ -21,6 +21,7 @@ using Pacing = AdsTest;
 using Banner = AdsTest;
 using AppOpen = AdsTest;
 using Rewarded = AdsTest;
+using Analytics = AdsTest;
 
 TEST_F(Consent, IsAskedOnceInTheEuAndARefusalReachesEveryRequestAndAdapter) {
     Options.Eu = true;
@@ -285,6 +286,36 @@ TEST_F(Rewarded, AFailedLoadIsRetriedOnThePreloadTickAndNotOffline) {
     EXPECT_EQ(RequestsFor(AdFormat::Rewarded), 0);
     Desktop().Device.Online = true;
     WaitUntil(AdManager::Rewarded_isLoaded, 7);
+}
+
+TEST_F(Analytics, HearsAnInterstitialOfThePacingAndARewardedAdOfTheHintPanelThroughTheirWholeRoad) {
+    StartAtMenu(*this);
+    const auto settings =
+        std::make_shared<RemoteConfig::GamePlay_RCSettings>(*RemoteConfigManager::GamePlaySettings());
+    settings->AD_PANEL_BEHAVIOR = RemoteConfig::AdPanelBehaviourEnum::LockedBehindAd;
+    RemoteConfigManager::SetSetting(settings);
+    Win(3);
+    PlayLevel();
+    CoolDown();
+    const std::size_t before = Desktop().Analytics.Events.Summary().size();
+    PlayLevel();
+    Answer(*this, "Hint");
+    Answer(*this, "WatchAd");
+    WaitFor("AdClose");
+    WaitUntilGone("WatchAd");
+
+    std::vector<std::string> sent = Desktop().Analytics.Events.Summary();
+    sent.erase(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(before));
+    std::erase_if(sent, [](const std::string& event) {
+        return std::ranges::none_of(std::array{"IntCheck", "Interstitial", "Rewarded", "paid_", "AdPanel"},
+                                    [&](const char* ads) { return event.starts_with(ads); });
+    });
+    const std::string paid = "paid_ad_impression valuemicros=0 currency=USD precision=3 adunitid=house-ads/";
+    EXPECT_THAT(sent, ElementsAre("IntCheck_GAMEPLAY_GAMEPLAY", "Interstitial count=1",
+                                  paid + "static network=HouseBidder", paid + "rewarded network=HouseAdapter",
+                                  "Rewarded count=1", "AdPanel_Reward_Draw1_Diff1"));
+    EXPECT_EQ(Player().AnalyticsCount.At("Interstitial"), 1);
+    EXPECT_EQ(Player().AnalyticsCount.At("Rewarded"), 1);
 }
 
 }  // namespace

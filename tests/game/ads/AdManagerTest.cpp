@@ -7,6 +7,7 @@
 #include "game/Ads/Modules/Ad_Video_Interstitial.h"
 #include "game/Ads/TestScene/AdTesterMenuButton.h"
 #include "game/online/RemoteConfig/RemoteConfigManager.h"
+#include "game/progression/GameFlow/LoadingScreenManager.h"
 #include "support/Reports.h"
 
 namespace test {
@@ -54,6 +55,21 @@ TEST_F(AdManagerTest, AMoveWithoutAnEntryFallsBackOnItsDestinationThenItsOrigin)
         Wait(4);
     }
     EXPECT_THAT(keys, ElementsAre("ALL_B", "A_ALL"));
+}
+
+TEST_F(AdManagerTest, InterstitialsArePreloadedFromAMarginBeforeTheCoolDownEnds) {
+    StartAtMenu(*this);
+    const auto pacing = std::make_shared<RemoteConfig::AdProgression_RCSettings>();
+    pacing->TIME_WITHOUT_AD = 60;
+    pacing->INTERSTITIAL_CHECKS = Json::Parse(R"({"A_B": "0,10"})");
+    RemoteConfigManager::SetSetting(pacing);
+    AdManager::Preload_Interstitial_Frecuency = 0;  // Every tick of the clock checks.
+    AdManager::FireTimersReset();
+    Ads().Requests.clear();
+    Wait(39.5f);
+    EXPECT_EQ(RequestsFor(platform::AdFormat::Interstitial), 0);
+    Wait(2);
+    EXPECT_THAT(Ads().Requests, ElementsAre(Field(&platform::HouseAds::Request::UnitId, "house-ads/static")));
 }
 
 TEST_F(AdManagerTest, StartsTheModulesByGroupWhateverTheirOrderInTheList) {
@@ -127,6 +143,74 @@ TEST_F(AdManagerTest, TheQueueKeepsTheOrderOfEachThreadWhileTheGameRuns) {
     }
     Step();
     EXPECT_THAT(next, Each(kActions));
+}
+
+TEST_F(AdManagerTest, WhileTheQueueRunsOnlyTheGamesOwnActionsJoinTheRun) {
+    StartAtMenu(*this);
+    std::vector<std::string> ran;
+    AdManager::Enqueue([&] {
+        ran.push_back("first");
+        AdManager::Enqueue([&] { ran.push_back("from the game"); });
+        std::thread([&] { AdManager::Enqueue([&] { ran.push_back("from elsewhere"); }); }).join();
+        throw std::runtime_error("a fault of the first");
+    });
+    AdManager::Enqueue([&] { ran.push_back("second"); });
+    std::vector<std::string> faults;
+    auto sink = engine::Log::SetSink([&](auto, std::string_view line) { faults.emplace_back(line); });
+    Step();
+    engine::Log::SetSink(std::move(sink));
+    EXPECT_THAT(faults, Contains(EndsWith("a fault of the first")));
+    EXPECT_THAT(ran, ElementsAre("first", "second", "from the game"));
+    Step();
+    EXPECT_THAT(ran, ElementsAre("first", "second", "from the game", "from elsewhere"));
+}
+
+TEST_F(AdManagerTest, ASecondManagerGoesSoThatAReturnToTheGameUnpausesTheAdsOnce) {
+    StartAtMenu(*this);
+    AdManager* const first = AdManager::i();
+    const engine::Ref<engine::Object> second = &Scenes::PersistentRoot().AddChild("SecondAds");
+    second->Add<AdManager>();
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(AdManager::i(), first);
+
+    int unpaused = 0;
+    AdManager::OnAppUnpaused.AddUnowned([&] { ++unpaused; });
+    SetFocus(false);
+    Step(3);
+    EXPECT_EQ(unpaused, 0);
+    SetFocus(true);
+    Step();
+    EXPECT_EQ(unpaused, 1);
+}
+
+TEST_F(AdManagerTest, AClosedAdFreesTheScreenBeforeTheGameHearsOfItAndOnlyAnInterstitialResetsTheTimers) {
+    StartAtMenu(*this);
+    int resets = 0;
+    AdManager::AdTimersShouldReset.AddUnowned([&] { ++resets; });
+    std::vector<std::string> heard;
+    const auto note = [&](const char* what) {
+        return [&, what] {
+            heard.push_back(fmt::format("{}: resets {}, held {}, waited for {}", what, resets,
+                                        AdManager::MinimizedForAd.load(),
+                                        LoadingScreenManager::WaitInterstitial));
+        };
+    };
+    AdManager::OnInterstitialClosed.AddUnowned(note("interstitial closed"));
+    AdManager::OnRewardedUserEarnedReward.AddUnowned(note("reward"));
+    AdManager::OnRewardedClosed.AddUnowned(note("rewarded closed"));
+    for (const auto& [load, show] :
+         {std::pair{&AdManager::Interstitial_LoadAd, &AdManager::Interstitial_Show},
+          {&AdManager::Rewarded_LoadAd, &AdManager::Rewarded_Show}}) {
+        load(false);
+        Wait(1);
+        LoadingScreenManager::WaitInterstitial = true;
+        show();
+        Wait(7);
+    }
+    EXPECT_THAT(heard, ElementsAre("interstitial closed: resets 1, held false, waited for false",
+                                   "reward: resets 2, held true, waited for true",
+                                   "rewarded closed: resets 2, held false, waited for false"));
 }
 
 TEST_F(AdManagerTest, ARewardedInterstitialRewardsOnceAndIsSpent) {

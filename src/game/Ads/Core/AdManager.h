@@ -55,11 +55,22 @@ public:
 
     // Preload.
 
+    /// Interstitials are preloaded on the clock tick, and once when the preload starts.
+    static constexpr bool PRELOAD_INTERSTITIAL = true, PRELOAD_INIT_INTERSTITIAL = true;
+    static constexpr bool PRELOAD_REWARDED = true;
+    /// App-open ads and rewarded interstitials are not preloaded, and their aliases are not read.
+    static constexpr bool PRELOAD_APP_OPEN = false, PRELOAD_REWARDEDINTERSTITIAL = false;
+    static constexpr const char* STATIC_INTERSTITIAL_preload = "StaticInterstitial";
+    static constexpr const char* VIDEO_INTERSTITIAL_preload = "Video";
+
     /// The least number of seconds between two checks.
     static inline int Preload_Interstitial_Frecuency = 5;
     /// Interstitials are loaded from this many seconds before the cool-down ends.
     static inline int Preload_Interstitial_Margin = 20;
+    /// The rewarded ads that are kept loaded.
     static inline std::vector<std::string> PRELOAD_REWARDED_ALIAS{"default"};
+    static inline std::vector<std::string> PRELOAD_APP_OPEN_ALIAS{"default"},
+        PRELOAD_REWARDEDINTERSTITIAL_ALIAS{"default"};
 
     /// The preload begins once the remote configuration has had its first update.
     void SetUp_Preload();
@@ -68,6 +79,10 @@ public:
 
     /// Whether it is due in this run.
     static bool HasInitialAppOpen();
+    /// The consent question has not been asked in this run.
+    static bool ShowInitAppOpen();
+    /// The won levels from which it is due.
+    static int THRLVL_INITIAL_APPOPEN();
     static void Load_Initial_AppOpen(const Action& FinalizeInitialization = {});
     /// Shows it when it is due, waiting a few seconds for a running load. `After` is always called: at once
     /// when there is no such ad, else when it has closed or been given up.
@@ -93,6 +108,7 @@ private:
     static std::chrono::seconds TIME_WITHOUT_AD();
     void UpdateAdDateTime();
 
+    static ZorvanAds::Ad_Video_Interstitial* decideInterstitialInstance_preload(bool isVideo);
     Routine StartPreload();
     void UpdatePreadAdDateTime();
     void PreloadUpdate(DateTime now);
@@ -102,7 +118,9 @@ private:
     static Routine _waitForInitialAppOpen(float timeout, Ref<ZorvanAds::Ad_Video_AppOpen> wrapper,
                                           Action after);
 
-    DateTime InterstitialTime_preload, Preload_LastPreloadCheck;
+    /// The end of the preload's period, which begins at each reset of the timers.
+    static inline DateTime InterstitialTime_preload;
+    DateTime Preload_LastPreloadCheck;
     std::vector<Ref<ZorvanAds::Ad_Video_Rewarded>> preloadedRewardeds_;
 };
 

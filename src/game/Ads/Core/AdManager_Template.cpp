@@ -1,7 +1,10 @@
 #include "game/Ads/Core/AdManager_Template.h"
 
+#include <algorithm>
 #include <deque>
+#include <iterator>
 #include <mutex>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "game/Ads/Core/AdEvents.h"
@@ -23,9 +26,24 @@ class ExecutionQueue {
 public:
     void Push(Action action) {
         const std::scoped_lock lock(mutex_);
-        actions_.push_back(std::move(action));
+        const bool fromElsewhere = drainer_ && *drainer_ != std::this_thread::get_id();
+        (fromElsewhere ? later_ : actions_).push_back(std::move(action));
     }
 
+    /// Runs the actions, and those that they queue, until none is left; a failure ends only its own.
+    void Drain() {
+        {
+            const std::scoped_lock lock(mutex_);
+            drainer_ = std::this_thread::get_id();
+        }
+        while (const auto action = Pop()) Log::Guard(*action);
+        const std::scoped_lock lock(mutex_);
+        drainer_.reset();
+        std::ranges::move(later_, std::back_inserter(actions_));
+        later_.clear();
+    }
+
+private:
     std::optional<Action> Pop() {
         const std::scoped_lock lock(mutex_);
         if (actions_.empty()) return std::nullopt;
@@ -34,9 +52,11 @@ public:
         return first;
     }
 
-private:
     std::mutex mutex_;
     std::deque<Action> actions_;
+    /// What other threads queue while the main thread runs the queue.
+    std::deque<Action> later_;
+    std::optional<std::thread::id> drainer_;
 };
 
 ExecutionQueue _executionQueue;
@@ -127,11 +147,15 @@ void AdManager_Template::SendErrortoUser(Ads_Error_Code code) {
 }
 
 bool AdManager_Template::checkUnitID(const AdConfig& conf) {
+    return checkUnitID(conf.Real_AdUnitID, conf.AdType, conf.Alias);
+}
+
+bool AdManager_Template::checkUnitID(const std::string& id, Ad_Type type, const std::string& alias) {
     constexpr std::string_view kPrefix = platform::AdService::kUnitIdPrefix;
-    if (conf.Real_AdUnitID.find(kPrefix) != std::string::npos) return true;
+    if (id.find(kPrefix) != std::string::npos) return true;
     Trace::LogErrorFormat(
         "Ads: AdUnitID for {0} Alias: {1} is not correct, it has to start with {2}. This ad unit is dropped",
-        NameOf(conf.AdType), conf.Alias, kPrefix);
+        NameOf(type), alias, kPrefix);
     return false;
 }
 
@@ -140,7 +164,7 @@ void AdManager_Template::Enqueue(Action action) {
 }
 
 void AdManager_Template::OnUpdate() {
-    while (const auto action = _executionQueue.Pop()) Log::Guard(*action);
+    _executionQueue.Drain();
 }
 
 void AdManager_Template::OnAppPause(bool paused) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "game/Ads/Core/AdEnums.h"
 #include "game/Ads/Core/AdHandlers.h"
 #include "game/Ads/Core/GDPRAnswerEnum.h"
@@ -39,8 +41,9 @@ public:
 
     /// The ads service has started. After an offline start the plug-in is done long before.
     static inline bool Initialized = false;
-    /// A full-screen ad holds the screen, so losing the focus is not the player's doing.
-    static inline bool MinimizedForAd = false;
+    /// A full-screen ad holds the screen, so losing the focus is not the player's doing. A wrapper may set it
+    /// on a thread of the ads service.
+    static inline std::atomic<bool> MinimizedForAd = false;
     /// The player has just seen an ad, or left the game: the waits between ads begin anew.
     static inline GenericHandler AdTimersShouldReset;
     static inline GenericHandler OnAppUnpaused;
@@ -58,10 +61,13 @@ public:
     static void FireTimersReset() { AdTimersShouldReset.Raise(); }
     static void SendInfoToUser(const std::string& info);
     static void SendErrortoUser(Ads_Error_Code code);
-    /// Runs `action` in the manager's next update, in order. The one operation that any thread may call.
+    /// Runs `action` on the main thread in the manager's update, in the order of queueing. An action that
+    /// the main thread queues while the queue is being run runs in the same update; one from another thread
+    /// then waits for the next. The one operation that any thread may call.
     static void Enqueue(Action action);
     /// Reports an id that is not one of the ads service's.
     static bool checkUnitID(const AdConfig& conf);
+    static bool checkUnitID(const std::string& id, Ad_Type type, const std::string& alias);
 
     // Each set-up builds a format's registry; `settings` may be null. A look-up logs an error and answers
     // null for an unknown alias. The other operations drive the format's default wrapper, and the events

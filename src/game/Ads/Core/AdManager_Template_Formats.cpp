@@ -62,6 +62,7 @@ void RegisterDefaultBannerCallbacks(Ad_Banner& ad) {
 void RegisterDefaultInterstitialCallbacks(Ad_Video_Interstitial& ad) {
     Forward(ad.OnInterstitialLoaded, Manager::OnInterstitialLoaded);
     Forward(ad.OnInterstitialFailedToLoad, Manager::OnInterstitialFailedToLoad);
+    // The pacing set the loading screen's wait before the show; left set, it would hold the next screens.
     Forward(ad.OnInterstitialFailedToShow, Manager::OnInterstitialFailedToShow, ReleaseLoadingScreen);
     Forward(ad.OnInterstitialOpening, Manager::OnInterstitialOpening);
     Forward(ad.OnInterstitialAdDidRecordImpression, Manager::OnInterstitialAdDidRecordImpression);

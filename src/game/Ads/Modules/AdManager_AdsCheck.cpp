@@ -53,15 +53,16 @@ bool AdManager::IntCheck_PreCheck(const std::string& newScene, bool ShowIntersti
 
 bool AdManager::IntCheck_CustomCheck(const std::string& lastScene, const std::string& newScene,
                                      bool ShowInterstitial) {
-    AdManager* manager = i();
-    const auto key = manager ? FindCheckKey(lastScene, newScene) : std::nullopt;
+    const auto key = FindCheckKey(lastScene, newScene);
     if (!key) return false;
 
     const auto [minimum, video] = RemoteConfigManager::AdsSettings()->GetInterstitialCheckMin(*key);
     const int level = Profile::TotalLevelID();
-    return Passes(*key, level, minimum) &&
-           manager->LaunchInterstitial_CheckTime(IsVideo(*key, level, video), *key, ShowInterstitial) ==
-               CheckTimeResult::Shown;
+    if (!Passes(*key, level, minimum)) return false;
+    const bool isVideo = IsVideo(*key, level, video);
+    AdManager* manager = i();
+    return manager &&
+           manager->LaunchInterstitial_CheckTime(isVideo, *key, ShowInterstitial) == CheckTimeResult::Shown;
 }
 
 std::optional<std::string> AdManager::FindCheckKey(const std::string& lastScene,

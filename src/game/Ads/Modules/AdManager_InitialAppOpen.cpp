@@ -14,12 +14,20 @@ constexpr float kLoadTimeout = 8;
 
 }  // namespace
 
+bool AdManager::ShowInitAppOpen() {
+    return !ZorvanGDPRManager::GPDR_Popup_Opened;
+}
+
+int AdManager::THRLVL_INITIAL_APPOPEN() {
+    return RemoteConfigManager::AdsSettings()->THRLVL_INITIAL_INTERSTITIAL;
+}
+
 bool AdManager::HasInitialAppOpen() {
     const GameFlow_Template* flow = GameFlow_Template::i();
-    if (ZorvanGDPRManager::GPDR_Popup_Opened || !i() || !flow || !flow->Profile) return false;
+    if (!ShowInitAppOpen() || !i() || !flow || !flow->Profile) return false;
     if (flow->Profile->NewProfile || flow->Profile->NoAds) return false;
-    return Profile::TotalLevelID() >=
-           std::max(0, RemoteConfigManager::AdsSettings()->THRLVL_INITIAL_INTERSTITIAL);
+    const int level = Profile::TotalLevelID();
+    return level >= 0 && level >= THRLVL_INITIAL_APPOPEN();
 }
 
 void AdManager::Load_Initial_AppOpen(const Action& FinalizeInitialization) {
@@ -41,6 +49,7 @@ Routine AdManager::_waitForInitialAppOpen(float timeout, Ref<ZorvanAds::Ad_Video
                                           Action after) {
     const double deadline = Time::Now() + timeout;
     co_await NextFrame();
+    // A load that has ended without an ad is not waited for: nothing would load it again.
     co_await Until([&] { return !wrapper->isLoading() || Time::Now() > deadline; });
     if (wrapper->isLoaded()) {
         co_await NextFrame();

@@ -38,18 +38,21 @@ Routine AdManager::StartPreload() {
     AdTimersShouldReset.Add(this, &AdManager::UpdatePreadAdDateTime);
     Preload_Interstitial_Frecuency = std::min<int>(Preload_Interstitial_Frecuency, TIME_WITHOUT_AD().count());
     Preload_LastPreloadCheck = DateTime::Now();
-    TimeSystem::OnTimerUpdate.Add(this, &AdManager::PreloadUpdate);
-    DoPreload_Interstitial(DateTime::Now());
+    if (PRELOAD_INTERSTITIAL) TimeSystem::OnTimerUpdate.Add(this, &AdManager::PreloadUpdate);
+    if (PRELOAD_INIT_INTERSTITIAL) DoPreload_Interstitial(DateTime::Now());
+    if (!PRELOAD_REWARDED || PRELOAD_REWARDED_ALIAS.empty()) co_return;
 
     // A failed load waits for the next check: retried at once, it would never rest while there is no fill.
     OnRewardedClosed.Add(this, &AdManager::PreloadRewardeds);
     OnRewardedFailedToShow.Add(this, [this](auto& wrapper, const auto&) { PreloadRewardeds(wrapper); });
-    for (const std::string& alias : PRELOAD_REWARDED_ALIAS) {
-        if (auto* wrapper = GetRewarded(alias)) {
-            preloadedRewardeds_.emplace_back(wrapper);
-            PreloadRewardeds(*wrapper);
+    Enqueue(WhileAlive(this, [this] {
+        for (const std::string& alias : PRELOAD_REWARDED_ALIAS) {
+            if (auto* wrapper = GetRewarded(alias)) {
+                preloadedRewardeds_.emplace_back(wrapper);
+                wrapper->LoadAd(false);
+            }
         }
-    }
+    }));
 }
 
 void AdManager::UpdatePreadAdDateTime() {
@@ -70,8 +73,12 @@ void AdManager::DoPreload_Interstitial(DateTime now) {
     if (std::chrono::duration_cast<seconds>(now - lastReset) < quiet) return;
 
     const auto needed = RemoteConfigManager::AdsSettings()->HasToPreload(Profile::TotalLevelID());
-    if (needed.Static) Preload(decideInterstitialInstance(false));
-    if (needed.Video) Preload(decideInterstitialInstance(true));
+    if (needed.Static) Preload(decideInterstitialInstance_preload(false));
+    if (needed.Video) Preload(decideInterstitialInstance_preload(true));
+}
+
+ZorvanAds::Ad_Video_Interstitial* AdManager::decideInterstitialInstance_preload(bool isVideo) {
+    return GetInterstitial(isVideo ? VIDEO_INTERSTITIAL_preload : STATIC_INTERSTITIAL_preload);
 }
 
 void AdManager::PreloadRewardeds(ZorvanAds::Ad_Video_Rewarded& wrapper) {
