@@ -11,7 +11,7 @@ constexpr std::int64_t kBudgetInScreens = 5;
 constexpr std::int64_t kOverhead = 4 << 10;
 constexpr std::chrono::milliseconds kTimeForRasterising{2};
 /// Rasterising on workers at once; beyond that the main thread does it.
-constexpr int kMaxJobs = 8;
+constexpr int kMaxJobs = 32;
 constexpr float kMaxMagnification = 1.3f;
 /// Pixels a side; above it, only the part that is seen is ever rasterised.
 constexpr int kMaxWholeSide = 4096;
