@@ -21,6 +21,12 @@ const char* __ubsan_default_options() {
 // Libraries that were built without the sanitizer synchronise in ways that it cannot see.
 const char* __tsan_default_suppressions() {
     return "called_from_lib:libglib-2.0.so\n"
+           "called_from_lib:libgobject-2.0.so\n"
+           "called_from_lib:libgio-2.0.so\n"
+           "called_from_lib:libpango-1.0.so\n"
+           "called_from_lib:libpangocairo-1.0.so\n"
+           "called_from_lib:libcairo.so\n"
+           "called_from_lib:librsvg-2.so\n"
            "called_from_lib:libfontconfig.so\n"
            "called_from_lib:libpangoft2-1.0.so\n"
            "called_from_lib:libcpp-httplib.so\n";
