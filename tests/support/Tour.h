@@ -9,7 +9,8 @@ namespace test {
 /// Visits screens. `tools/tour.sh` runs these tests for their pictures.
 ///
 /// Two environment variables change what is pictured: KLONDIKE_TOUR_SIZE, such as "1080x2400", with a notch
-/// of so many pixels after a colon, and KLONDIKE_TOUR_LANGUAGE, such as "DE".
+/// of so many pixels after a colon, and KLONDIKE_TOUR_LANGUAGE, such as "DE", which the game also starts in,
+/// so that the texts that a screen writes once when it opens are in that language too.
 class TourTest : public GameTest {
 public:
     /// Pictures the screen in both orientations, and checks in every language that no text on it is
