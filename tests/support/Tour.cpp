@@ -65,6 +65,9 @@ void TourTest::Stop(const std::string& name) {
     const Vec2 sizeBefore = Screen::Size();
     const DeviceLanguage languageBefore = Localization::SelectedLanguage();
     const char* pictured = std::getenv("KLONDIKE_TOUR_LANGUAGE");
+    if (pictured && ToLanguage(pictured) != languageBefore)
+        ADD_FAILURE() << name << " is in " << ToString(languageBefore)
+                      << ", not in the language it started in";
 
     for (const bool landscape : {false, true}) {
         const std::string place = name + (landscape ? "-landscape" : "-portrait");
