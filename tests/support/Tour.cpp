@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/input/Screen.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/presentation/TavloLocalization/Localization.h"
@@ -39,18 +40,34 @@ const char* FaultOf(Text& text) {
     return LeavesTheScreen(text) ? "leaves the screen" : nullptr;
 }
 
+/// An American phone set to the language of a name or code such as "DE", so that a new profile starts in it.
+std::string LocaleOf(std::string_view name) {
+    const std::optional<DeviceLanguage> language = ToLanguage(name);
+    if (language)
+        for (const std::string& code : ToShort(*language)) {
+            const std::string locale = Utf8::ToLower(code) + "_US";
+            if (LanguageOfLocale(locale) == *language) return locale;
+        }
+    ADD_FAILURE() << "KLONDIKE_TOUR_LANGUAGE names no language: " << name;
+    return "en_US";
+}
+
 }  // namespace
 
 TourTest::TourTest() {
     if (const char* size = std::getenv("KLONDIKE_TOUR_SIZE"))
         std::sscanf(size, "%fx%f:%f", &size_.x, &size_.y, &notch_);
     if (size_.x > size_.y) std::swap(size_.x, size_.y);
+    if (const char* language = std::getenv("KLONDIKE_TOUR_LANGUAGE")) Options.Locale = LocaleOf(language);
 }
 
 void TourTest::Stop(const std::string& name) {
     const Vec2 sizeBefore = Screen::Size();
     const DeviceLanguage languageBefore = Localization::SelectedLanguage();
     const char* pictured = std::getenv("KLONDIKE_TOUR_LANGUAGE");
+    if (pictured && ToLanguage(pictured) != languageBefore)
+        ADD_FAILURE() << name << " is in " << ToString(languageBefore)
+                      << ", not in the language it started in";
 
     for (const bool landscape : {false, true}) {
         const std::string place = name + (landscape ? "-landscape" : "-portrait");

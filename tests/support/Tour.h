@@ -9,12 +9,13 @@ namespace test {
 /// Visits screens. `tools/tour.sh` runs these tests for their pictures.
 ///
 /// Two environment variables change what is pictured: KLONDIKE_TOUR_SIZE, such as "1080x2400", with a notch
-/// of so many pixels after a colon, and KLONDIKE_TOUR_LANGUAGE, such as "DE".
+/// of so many pixels after a colon, and KLONDIKE_TOUR_LANGUAGE, such as "DE", which the game also starts in,
+/// so that the texts that a screen writes once when it opens are in that language too.
 class TourTest : public GameTest {
 public:
     /// Pictures the screen in both orientations, and checks in every language that no text on it is
     /// untranslated, lacks a glyph, overflows its box or leaves the screen. It takes a few frames, and
-    /// leaves the size and the language as they were.
+    /// leaves the size and the language as they were. With KLONDIKE_TOUR_LANGUAGE, the game must be in it.
     void Stop(const std::string& name);
 
 protected:

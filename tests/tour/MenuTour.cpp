@@ -49,7 +49,7 @@ TEST_F(MenuTour, LevelSelectorAndDeveloperTools) {
     StartAtMenu(*this);
     Tap("Levels");
     Stop("menu-level-selector");
-    Tap("Level 2");
+    Tap("Item 1");
 
     Object& panel = *Templates::Instantiate("DebugPanel", Scenes::ActiveRoot());
     Object& counter = *Templates::Instantiate("FrameCounter", Scenes::ActiveRoot());

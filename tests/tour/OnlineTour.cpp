@@ -32,7 +32,7 @@ TEST_F(OnlineTour, RatePrompt) {
     StartAtMenu(*this);
     MakeRatingDue();
     Answer(*this, "Play");
-    WaitFor("Rate it");
+    WaitFor("YesButton");
     Wait(0.5f);
     Stop("rate-prompt");
 }

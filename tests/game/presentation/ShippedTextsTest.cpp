@@ -38,6 +38,10 @@ void CheckRow(const std::vector<std::string>& cells) {
         EXPECT_EQ(PlaceholdersAndLinks(text), PlaceholdersAndLinks(cells[1]));
         const TextStyle style{.Font = Localization::Get_Font(header[column], "default")};
         EXPECT_EQ(TextLayout::Make(text, style)->MissingGlyphs(), 0) << text;
+        if (header[column] == "EL") {
+            EXPECT_EQ(text.find(';'), std::string::npos)
+                << "a Greek question ends in U+037E; ';' shows a comma";
+        }
     }
 }
 
