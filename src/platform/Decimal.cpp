@@ -13,8 +13,8 @@ std::int64_t PowerOfTen(int exponent) {
 }
 
 char SeparatorOf(const std::string& locale) {
-    constexpr std::string_view kCommaLanguages[] = {"ca", "cs", "da", "de", "el", "es", "fi",
-                                                    "fr", "hu", "id", "it", "nb", "nl", "pl",
+    constexpr std::string_view kCommaLanguages[] = {"ca", "cs", "da", "de", "el", "es", "fi", "fr",
+                                                    "hu", "id", "it", "nb", "nl", "nn", "no", "pl",
                                                     "pt", "ro", "ru", "sv", "tr", "uk", "vi"};
     return std::ranges::count(kCommaLanguages, locale.substr(0, locale.find('_'))) > 0 ? ',' : '.';
 }

@@ -38,7 +38,9 @@ TEST_F(CatalogueTest, AStorePriceKeepsItsDigits) {
     EXPECT_EQ(shown({50, 2}, "GBP"), "0.50£");
     EXPECT_EQ(shown({300, 0}, "JPY"), "300JPY");
     EXPECT_EQ(shown({199, 2}, ""), "1.99$");
-    EXPECT_EQ(Decimal(199, 2).ToString("de_DE"), "1,99");
+    for (const char* locale : {"de_DE", "nb_NO", "no_NO", "nn_NO"}) {
+        EXPECT_EQ(Decimal(199, 2).ToString(locale), "1,99") << locale;
+    }
     EXPECT_EQ(IAPManager_Template::GetIsoCurrency("BZD"), "BZ$");
     EXPECT_EQ(IAPManager_Template::GetIsoCurrency("XYZ"), "XYZ");
 }
