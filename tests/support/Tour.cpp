@@ -45,6 +45,7 @@ TourTest::TourTest() {
     if (const char* size = std::getenv("KLONDIKE_TOUR_SIZE"))
         std::sscanf(size, "%fx%f:%f", &size_.x, &size_.y, &notch_);
     if (size_.x > size_.y) std::swap(size_.x, size_.y);
+    Options.Size = glm::ivec2(size_);
 }
 
 void TourTest::Stop(const std::string& name) {
