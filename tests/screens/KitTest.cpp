@@ -83,6 +83,36 @@ TEST_F(KitTest, EveryRequestToAPanelEndsOnceEvenWhileGameTimeIsStopped) {
     }
 }
 
+TEST_F(KitTest, AButtonDisabledWhileItLooksPressedReturnsToItsRestSize) {
+    panel->StartEnterAnimation({}, false);
+    WaitFor("Go");
+    Object& go = Find("Go");
+    TButton& press = *go.Get<TButton>();
+    for (const bool byItsOwnClick : {true, false}) {
+        SCOPED_TRACE(byItsOwnClick ? "disabled by its click" : "disabled while held");
+        press.SetInteractable(true);
+        Press("Go");
+        Wait(0.3f);
+        ASSERT_LT(go.Scale.x, 0.99f);
+        if (byItsOwnClick) {
+            go.Get<TButton_Extended>()->OnClick.Add(&press, [&] { press.SetInteractable(false); });
+            Release();
+        } else {
+            press.SetInteractable(false);
+        }
+        Wait(0.5f);
+        EXPECT_FLOAT_EQ(go.Scale.x, 1);
+        Release();
+        go.Get<TButton_Extended>()->OnClick.RemoveAll(&press);
+        // Disabled, it keeps its size under a press.
+        Press("Go");
+        Wait(0.3f);
+        EXPECT_FLOAT_EQ(go.Scale.x, 1);
+        Release();
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("go"));
+}
+
 TEST_F(KitTest, ADialogAnswersAndAToastLeavesByItself) {
     auto preset = PopUp_Template::GetPreset("Default");
     preset->Type = PopUpType::YesNoPanel;

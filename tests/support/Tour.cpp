@@ -59,6 +59,7 @@ TourTest::TourTest() {
         std::sscanf(size, "%fx%f:%f", &size_.x, &size_.y, &notch_);
     if (size_.x > size_.y) std::swap(size_.x, size_.y);
     if (const char* language = std::getenv("KLONDIKE_TOUR_LANGUAGE")) Options.Locale = LocaleOf(language);
+    Options.Size = glm::ivec2(size_);
 }
 
 void TourTest::Stop(const std::string& name) {

@@ -19,10 +19,12 @@ public:
     void Stop(const std::string& name);
 
 protected:
+    /// The game starts at the tour's size in portrait, so that a picture taken straight away has it too.
     TourTest();
+    /// Turns the screen to the tour's size in that orientation, with its notch.
+    void Turn(bool landscape);
 
 private:
-    void Turn(bool landscape);
     void CheckTexts(const std::string& place);
 
     engine::Vec2 size_{540, 960};

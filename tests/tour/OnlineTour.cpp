@@ -14,13 +14,14 @@ protected:
     /// The notice holds the game and keeps its words, so it is opened anew for each orientation and language.
     void StopAtShareNotice(const std::string& name) {
         for (const bool landscape : {true, false}) {
-            landscape ? Resize(960, 540) : Resize(540, 960);
+            Turn(landscape);
             for (const char* language : {"RU", "AR", "EN"}) {
                 Localization::ChangeLanguage(language);
                 Answer(*this, "Share");
                 WaitFor("ShareOk");
                 EXPECT_EQ(TextOf("ShareTitle"), Localization::Translate("<SHARE_COPIED>"));
                 EXPECT_LT(AreaOf("ShareNotice").height, Screen::Height());
+                EXPECT_LE(AreaOf("ShareNotice").width, Screen::Width());
                 Shot(name + "-" + language + (landscape ? "-landscape" : "-portrait"));
                 Tap("ShareOk");
             }

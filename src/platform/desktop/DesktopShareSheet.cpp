@@ -18,6 +18,23 @@ std::string Say(const std::string& key) {
     return DesktopShareSheet::Translate ? DesktopShareSheet::Translate(key) : key;
 }
 
+/// The text with every web address on a line of its own, so that an address is never broken and keeps its
+/// left-to-right order in a right-to-left language.
+std::string AddressesOnTheirOwnLines(const std::string& text) {
+    std::string shown;
+    bool afterAddress = false;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = std::string_view(text).substr(start, end - start);
+        const bool address = word.find("://") != std::string_view::npos;
+        if (start > 0) shown += address || afterAddress ? '\n' : ' ';
+        shown += word;
+        afterAddress = address;
+        start = end + 1;
+    }
+    return shown;
+}
+
 /// A line of the notice, as high as its text needs. Its place comes later.
 OverlayItem Row(std::string name, std::string text, float size, bool bold, Color ink) {
     OverlayItem row{.Name = std::move(name), .Text = std::move(text), .Ink = ink};
@@ -32,7 +49,7 @@ class ShareNotice : public Overlay {
 public:
     explicit ShareNotice(const ShareRequest& request) : Overlay(Kind::Modal) {
         rows_.push_back(Row("ShareTitle", Say("<SHARE_COPIED>"), 26, true, kInk));
-        rows_.push_back(Row("ShareText", request.Text, 18, false, kInk));
+        rows_.push_back(Row("ShareText", AddressesOnTheirOwnLines(request.Text), 18, false, kInk));
         if (!request.File.empty()) {
             rows_.push_back(Row("ShareFileLabel", Say("<SHARE_PICTURE>"), 16, true, kFaintInk));
             rows_.push_back(Row("ShareFile", request.File.string(), 16, false, kFaintInk));

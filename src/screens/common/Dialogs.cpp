@@ -61,16 +61,21 @@ void BuildConsentDialog(Object& root) {
 }
 
 void BuildToast(Object& root) {
-    // Above the table's bar and the banner.
-    constexpr float kLift = 190, kLiftLandscape = 100;
+    // Above the table's bar and the banner. In landscape a toast is lower and wider, so that even a long
+    // message stays on one line below the menu's Play button.
+    constexpr float kLift = 190, kLiftLandscape = 60;
+    constexpr float kWidth = kReference.x - 2 * kMargin, kWidthLandscape = 700;
     auto& toast = root.Add<ToastObject>();
     Object& main = root.AddChild("Toast", false);
     MakeCanvas(main, CanvasMode::Overlay, order::kToastOverlay);
 
     Object& box = Row(SafeArea(main), "Message", 0, Insets::Sides(22, 12)).Place(anchor::Bottom, {}, {});
-    OnShape(box, [&box](bool landscape) { box.Position.y = landscape ? kLiftLandscape : kLift; });
+    auto& size = box.Add<LayoutElement>();
+    OnShape(box, [&box, &size](bool landscape) {
+        box.Position.y = landscape ? kLiftLandscape : kLift;
+        size.Max.x = landscape ? kWidthLandscape : kWidth;
+    });
     Box(box, kInk.WithAlpha(0.95f), 24);
-    box.Add<LayoutElement>().Max.x = kReference.x - 2 * kMargin;
     box.Add<ContentSizeFitter>().FitWidth = true;
 
     toast.MainPanel = main;

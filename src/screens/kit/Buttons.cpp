@@ -1,5 +1,7 @@
 #include "screens/kit/Buttons.h"
 
+#include <memory>
+
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/toolkit/ui/ButtonsAnimator_Scale.h"
@@ -17,9 +19,17 @@ Button Pressable(Object& object) {
     object.GetOrAdd<Graphic>().CatchesPointer = true;
     auto& group = object.GetOrAdd<CanvasGroup>();
     auto& press = object.Add<TButton>();
-    press.OnImageColorChanged.Add(&group, [&] { group.Alpha = press.Interactable() ? 1 : kDisabledAlpha; });
     auto& click = object.Add<TButton_Extended>();
+    // A button that is not interactable shows no press. One that is disabled while it looks pressed, as
+    // a button whose own click disables it, is let back to its rest look.
     click.AnimsWhenDisabled = false;
+    auto looksPressed = std::make_shared<bool>(false);
+    click.OnAnimDown.Add(&group, [looksPressed] { *looksPressed = true; });
+    click.OnAnimUp.Add(&group, [looksPressed] { *looksPressed = false; });
+    press.OnImageColorChanged.Add(&group, [&press, &click, &group, looksPressed] {
+        group.Alpha = press.Interactable() ? 1 : kDisabledAlpha;
+        if (!press.Interactable() && *looksPressed) click.OnAnimUp.Raise();
+    });
     return {object, press, click};
 }
 

@@ -11,6 +11,17 @@ using namespace theme;
 constexpr float kListGap = 4;
 constexpr float kListPadding = 6;
 
+/// Turns the chevron up while the list is open.
+class ChevronTurner : public Component {
+public:
+    Ref<Object> Chevron, List;
+
+protected:
+    void OnUpdate() override {
+        if (Chevron && List) Chevron->Rotation = List->ActiveSelf() ? 180 : 0;
+    }
+};
+
 void BuildItem(Object& item, const std::string& text, bool chosen) {
     Box(Sized(item, {}, kTouchTarget), chosen ? kGreen : kClear, kBoxRadius - 4);
     ValueLabel(item, "Text", kBody.In(chosen ? kWhite : kInk), text).Owner().Stretch(Insets::Sides(12, 0));
@@ -24,7 +35,7 @@ Dropdown& AddDropdown(Object& parent, std::string name, Unfolds direction, float
     auto& dropdown = box.Add<Dropdown>();
     dropdown.Caption = Aligned(ValueLabel(box, "Chosen", kHeading.Sized(19)), TextAlign::Left);
     Flexible(dropdown.Caption->Owner());
-    Icon(box, "chevron_down", kSlate, 22);
+    Object& chevron = Icon(box, "chevron_down", kSlate, 22).Owner();
 
     const bool down = direction == Unfolds::Down;
     Object& list = Floating(box.AddChild("List", false));
@@ -37,6 +48,10 @@ Dropdown& AddDropdown(Object& parent, std::string name, Unfolds direction, float
     Box(list.AddChild("Edge").Stretch(), kPebble, kBoxRadius, 1.5f);
     ScrollView& scroll = ScrollColumn(list, "Scroll", 0);
     scroll.Owner().Stretch(Insets::All(kListPadding));
+
+    auto& turner = box.Add<ChevronTurner>();
+    turner.Chevron = chevron;
+    turner.List = list;
 
     dropdown.List = list;
     dropdown.Items = scroll.Content;

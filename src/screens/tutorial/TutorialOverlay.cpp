@@ -1,5 +1,9 @@
 #include "screens/tutorial/TutorialOverlay.h"
 
+#include <cmath>
+
+#include "engine/render/Picture.h"
+#include "engine/render/Raster.h"
 #include "engine/ui/Layout.h"
 #include "game/progression/tutorial/TutorialComponentBlock.h"
 #include "game/progression/tutorial/TutorialComponent_Arrow.h"
@@ -14,9 +18,40 @@ namespace {
 
 using namespace theme;
 
-constexpr float kArrowSize = 52;
-constexpr float kArrowTravel = 26;
+constexpr float kArrowSize = 44;
+constexpr float kArrowTravel = 14;
+constexpr float kArrowGap = 6;
 constexpr float kPulse = 0.025f;
+
+/// A white square with a disc cut out of its middle. Sliced over a box, it covers what lies outside the
+/// box's round corners, so that a hole in the shade takes the pill shape of a button.
+class RoundCorners final : public Picture {
+public:
+    explicit RoundCorners(float radius) : Picture(Vec2(2 * radius)) {}
+
+    void Paint(cairo_t* context, Vec2 pixels) const override {
+        const Vec2 size = glm::clamp(glm::round(pixels), 1.f, 4096.f);
+        Raster raster(int(size.x), int(size.y));
+        const Vec2 middle = size / 2.f;
+        const float radius = std::min(middle.x, middle.y);
+        for (int y = 0; y < raster.Height; ++y) {
+            for (int x = 0; x < raster.Width; ++x) {
+                const float outside =
+                    std::hypot(float(x) + 0.5f - middle.x, float(y) + 0.5f - middle.y) - radius;
+                const float cover = std::clamp(outside + 0.5f, 0.f, 1.f);
+                raster.Pixels[std::size_t(y) * raster.Width + x] =
+                    std::uint32_t(cover * 255 + 0.5f) * 0x01010101;
+            }
+        }
+        raster.Paint(context, Rect::Between({0, 0}, size), Rect::Between({0, 0}, pixels));
+    }
+};
+
+Sprite RoundCornersSprite() {
+    static const Sprite sprite =
+        Sprite::FromPicture(std::make_shared<RoundCorners>(kRound)).WithBorder(Insets::All(kRound));
+    return sprite;
+}
 
 template <class Part>
 Part& AddAnimated(Object& object) {
@@ -30,6 +65,10 @@ TutorialComponent_RCMask& AddMask(Object& panel, TutorialComponent_FinishButton&
     object.SetSiblingIndex(0);
     auto& mask = object.Add<TutorialComponent_RCMask>();
     mask.Mask = object.AddChild("Hole").Place(anchor::Center, {0, 0}, Vec2(96));
+    auto& corners = mask.Mask->Add<Image>();
+    corners.Picture = RoundCornersSprite();
+    corners.Mode = ImageMode::Sliced;
+    corners.Tint = kScrim;
     for (const char* side : {"Right", "Left", "Above", "Below"}) {
         Object& blocker = object.AddChild(side).Stretch();
         blocker.Add<UIRayCastReciever>();
@@ -54,7 +93,8 @@ TutorialComponent_RCMask& AddMask(Object& panel, TutorialComponent_FinishButton&
 
 TutorialComponent_Focus& AddFocus(Object& panel) {
     Object& frame = panel.AddChild("Focus").Place(anchor::Center, {0, 0}, Vec2(96));
-    Box(frame, kGold, 10, 5);
+    // Round like the hole inside it.
+    Box(frame, kGold, kRound, 5);
     auto& focus = AddAnimated<TutorialComponent_Focus>(frame);
     focus.Masked = frame.Add<CanvasGroup>();
     focus.Mask_RT = frame;
@@ -64,24 +104,39 @@ TutorialComponent_Focus& AddFocus(Object& panel) {
 }
 
 TutorialComponent_Arrow& AddArrow(Object& panel, Object& hole) {
-    Object& object = Icon(panel, "arrow_down", kGold, kArrowSize).Owner();
+    Image& icon = Icon(panel, "arrow_up", kGold, kArrowSize);
+    Object& object = icon.Owner();
     object.Place(anchor::Center, {0, 0}, Vec2(kArrowSize));
     auto& arrow = AddAnimated<TutorialComponent_Arrow>(object);
     arrow.Arrow_CG = object.Add<CanvasGroup>();
     arrow.Arrow_RT = object;
     arrow.PingPong = true;
     arrow.PointingTime = 0.5f;
-    const float nearest = kArrowSize / 2 + kGap;
-    arrow.InitialPos.RectTransform =
-        hole.AddChild("From").Place(anchor::Top, {0, nearest + kArrowTravel}, {0, 0});
-    arrow.FinalPos.RectTransform = hole.AddChild("To").Place(anchor::Top, {0, nearest}, {0, 0});
+    Object& from = hole.AddChild("From");
+    Object& to = hole.AddChild("To");
+    // Above a button there is mostly its title, so the arrow points from the free space below it, or
+    // from its left side in landscape, where a column of buttons leaves no room below.
+    OnShape(panel, [&icon, &from, &to](bool landscape) {
+        const float nearest = kArrowSize / 2 + kArrowGap;
+        const Vec2 side = landscape ? anchor::Left : anchor::Bottom;
+        const Vec2 away = landscape ? Vec2(-1, 0) : Vec2(0, -1);
+        from.Place(side, away * (nearest + kArrowTravel), {0, 0});
+        to.Place(side, away * nearest, {0, 0});
+        icon.Picture = Sprite::Load(landscape ? "icons/arrow_right" : "icons/arrow_up");
+    });
+    arrow.InitialPos.RectTransform = from;
+    arrow.FinalPos.RectTransform = to;
     arrow.InitialPos.Curve = arrow.FinalPos.Curve = Curve::Unit(Ease::InOut);
     return arrow;
 }
 
 TutorialComponent_Label& AddLabel(Object& area, const std::string& textKey) {
     Object& card = Column(area, "TutorialText", 0, Insets::Sides(kPanelPaddingLandscape, kGap));
-    card.Place(anchor::Top, {0, -kMargin}, {kPanelWidth, 0}).Add<ContentSizeFitter>();
+    card.Add<ContentSizeFitter>();
+    // In portrait it stays below the coins and the version at the top of a scene.
+    OnShape(card, [&card](bool landscape) {
+        card.Place(anchor::Top, {0, -(landscape ? 0 : table::kTopStrip) - kMargin}, {kPanelWidth, 0});
+    });
     Box(card, kIvory);
     Wrapping(Label(card, textKey, kBody));
     auto& label = AddAnimated<TutorialComponent_Label>(card);

@@ -56,7 +56,9 @@ TEST_F(ShareTest, TheWinPopUpSharesAPictureOfTheScreen) {
 TEST_F(ShareTest, TheSettingsShareTheLinkAlone) {
     OpenSettings(*this);
     Tap("Share");
-    EXPECT_THAT(TextOf("ShareText"), AllOf(StartsWith("I'm playing"), EndsWith(kStoreLink)));
+    // The address stands on a line of its own, where no wrapping breaks it.
+    EXPECT_THAT(TextOf("ShareText"),
+                AllOf(StartsWith("I'm playing"), EndsWith("\n" + std::string(kStoreLink))));
     EXPECT_EQ(Shared().File, "");
     EXPECT_FALSE(Share::Sharing);
     Back();
