@@ -117,7 +117,7 @@ void BuildRestart(Object& root) {
     const PopUpFrame frame = Frame(popUp, kSpreading);
     frame.Outside.OnClick.Add(&popUp, &RestartPopUp::CloseClick);
     Object& halves = TurningColumn(frame.Content, "Halves", kSectionGap);
-    popUp.RestartGO = Header(halves, "RestartHeader", "brand/welcome", "<NEW_GAME>", "<RESTART_TEXT>");
+    popUp.RestartGO = Header(halves, "RestartHeader", "brand/welcome", "<RESTART_TITLE>", "<RESTART_TEXT>");
     popUp.NoMoreMovesGO =
         Header(halves, "NoMoreMoves", "brand/stuck", "<NO_MORE_MOVES>", "<NO_MORE_MOVES_TEXT>");
 
