@@ -17,14 +17,23 @@ namespace screens {
 namespace {
 
 using namespace theme;
+using table::kSideBarMargin, table::kSideBarWidth, table::kSideStrip;
 
-constexpr PanelOptions kSpreading{.LandscapeWidth = 800};
+/// In landscape the HUD's status box and bar flank the table: a wide panel keeps between them.
+constexpr float kBesideBars = std::max(kSideStrip, kSideBarMargin + kSideBarWidth);
+constexpr PanelOptions kSpreading{.LandscapeWidth = kReference.y - 2 * (kBesideBars + kMargin)};
 constexpr Vec2 kIllustration{240, 150};
 constexpr Type kExplanation = kBody.In(kSlate).Sized(18);
 constexpr float kSectionGap = 22;
 
 PopUpFrame Frame(TablePopUp& popUp, PanelOptions options = {}) {
     const PopUpFrame frame = MakePopUp(popUp.Owner(), options);
+    // The panel shrinks to fit the room that the bars leave, on screens narrower than the reference.
+    Object& room = *frame.Content.Parent()->Parent();
+    OnShape(room, [&room](bool landscape) {
+        // Narrowed evenly about its centre; its height is left to the enter and exit animations.
+        room.SizeDelta.x = landscape ? -2 * kBesideBars : 0;
+    });
     popUp.UIAnimPanel = frame.Animation;
     popUp.AndroidBackClosable = true;
     return frame;
@@ -99,7 +108,8 @@ void BuildWin(Object& root) {
                  .Root);
     IconButton(more, "Share", "share", look::kSecondary, kButtonHeight)
         .OnClick(&popUp, &WinPopUp::ShareButton);
-    Confetti(root);
+    // Thrown behind the panel, so that it never hides the results.
+    Confetti(root).SetSiblingIndex(root.Child("Outside")->SiblingIndex() + 1);
 }
 
 void BuildRestart(Object& root) {
@@ -107,7 +117,7 @@ void BuildRestart(Object& root) {
     const PopUpFrame frame = Frame(popUp, kSpreading);
     frame.Outside.OnClick.Add(&popUp, &RestartPopUp::CloseClick);
     Object& halves = TurningColumn(frame.Content, "Halves", kSectionGap);
-    popUp.RestartGO = Header(halves, "RestartHeader", "brand/welcome", "<NEW_GAME>", "<RESTART_TEXT>");
+    popUp.RestartGO = Header(halves, "RestartHeader", "brand/welcome", "<RESTART_TITLE>", "<RESTART_TEXT>");
     popUp.NoMoreMovesGO =
         Header(halves, "NoMoreMoves", "brand/stuck", "<NO_MORE_MOVES>", "<NO_MORE_MOVES_TEXT>");
 

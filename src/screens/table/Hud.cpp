@@ -54,7 +54,8 @@ void AddHelpButtons(Object& bar, Axis axis) {
     panel.BG_Ad = Floating(line.AddChild("Locked", false)).Stretch();
     Box(*panel.BG_Ad, kGold, kBarRadius - 4, 2);
     Object& badge = panel.BG_Ad->AddChild("AdBadge");
-    badge.Place(axis == Axis::Across ? anchor::Top : anchor::Left, {}, {36, 26}).Pivot = anchor::Center;
+    // Astride the frame's top edge, which lies within the bar in both layouts.
+    badge.Place(anchor::Top, {}, {36, 26}).Pivot = anchor::Center;
     Box(badge, kGold, kRound);
     Icon(badge, "video", kInk, 20);
 
@@ -91,7 +92,7 @@ Object& Anchored(Object& object, Vec2 min, Vec2 max, Vec2 offsetMin, Vec2 offset
     return object;
 }
 
-void AddPortrait(Object& body, GameController& game, InGameUIController& hud) {
+void AddPortrait(Object& body, GameController& game, InGameUIController& hud, LevelStatus& status) {
     constexpr float kBehindNotch = 400;
     Object& layout = body.AddChild("Portrait").Stretch();
     hud.UIPortraitGO = layout;
@@ -99,9 +100,8 @@ void AddPortrait(Object& body, GameController& game, InGameUIController& hud) {
     Object& strip = EvenRow(layout, "Status", 0, Insets::Sides(18, 0));
     Anchored(strip, anchor::TopLeft, anchor::TopRight, {0, -kTopStrip}, {0, 0});
     Cover(strip, "Glass", kGlass).Owner().Stretch({-kBehindNotch, -kBehindNotch, 0, -kBehindNotch});
-    auto& status = strip.Add<LevelStatus>();
-    status.LevelText = Aligned(ValueLabel(strip, "Level", kStatus), TextAlign::Left);
-    status.MovesText = Reading(Row(strip, "Moves", 6), "moves", kStatus, "0");
+    status.LevelTexts.emplace_back(Aligned(ValueLabel(strip, "Level", kStatus), TextAlign::Left));
+    status.MovesTexts.emplace_back(Reading(Row(strip, "Moves", 6), "moves", kStatus, "0"));
     Object& corner = Row(strip, "Corner");
     corner.Get<LinearLayout>()->Alignment = anchor::Right;
     hud.PortraitTimeGO = Row(corner, "Time", 6);
@@ -111,7 +111,7 @@ void AddPortrait(Object& body, GameController& game, InGameUIController& hud) {
              Vec2(kBarMargin), {-kBarMargin, kBarMargin + kBarHeight});
 }
 
-void AddLandscape(Object& body, GameController& game, InGameUIController& hud) {
+void AddLandscape(Object& body, GameController& game, InGameUIController& hud, LevelStatus& status) {
     Object& layout = body.AddChild("Landscape").Stretch();
     hud.UILandscapeGO = layout;
 
@@ -120,9 +120,9 @@ void AddLandscape(Object& body, GameController& game, InGameUIController& hud) {
     strip.Place(anchor::TopLeft, {kInset, -kSideBarMargin}, {kSideStrip - kInset, 0})
         .Add<ContentSizeFitter>();
     Box(strip, kGlass);
-    auto& status = strip.Add<LevelStatus>();
-    status.LevelText = Wrapping(ValueLabel(strip, "Level", kSideStatus));
-    status.MovesText = Reading(Column(strip, "Moves", 2), "moves", kSideStatus, "0");
+    // One line that shrinks in the narrow box: "Level 120" or a long translation still reads as one name.
+    status.LevelTexts.emplace_back(ValueLabel(strip, "Level", kSideStatus));
+    status.MovesTexts.emplace_back(Reading(Column(strip, "Moves", 2), "moves", kSideStatus, "0"));
     hud.LandscapeTimeGO = Column(strip, "Time", 2);
     hud.LandscapeTimeText = Reading(*hud.LandscapeTimeGO, "timer", kSideStatus, "00:00");
 
@@ -136,7 +136,8 @@ void AddHintLabel(Object& body) {
     Box(badge, kGold, kRound);
     Icon(badge, "hint", kInk, 22);
     OnShape(badge, [&badge](bool landscape) {
-        const Vec2 besideBar{-2 * kSideBarMargin - kSideBarWidth, kSideBarMargin};
+        // Its right edge lines up with the stock's column, well clear of the bar.
+        const Vec2 besideBar{-3 * kSideBarMargin - kSideBarWidth, kSideBarMargin};
         const Vec2 aboveBar{0, 2 * kBarMargin + kBarHeight};
         badge.Place(landscape ? anchor::BottomRight : anchor::Bottom, landscape ? besideBar : aboveBar,
                     badge.SizeDelta);
@@ -162,8 +163,9 @@ void AddHud(Object& canvas, GameController& game) {
     Object& screen = Column(SafeArea(canvas), "Hud", 0).Stretch();
     auto& hud = screen.Add<InGameUIController>();
     Object& body = Flexible(screen.AddChild("AboveBanner"));
-    AddPortrait(body, game, hud);
-    AddLandscape(body, game, hud);
+    auto& status = body.Add<LevelStatus>();
+    AddPortrait(body, game, hud, status);
+    AddLandscape(body, game, hud, status);
     AddHintLabel(body);
     AddBannerSpace(screen, canvas);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/resources/Resources.h"
 #include "game/foundation/Linker/Linker.h"
+#include "game/table/GameController.h"
+#include "game/toolkit/ui/FadePopUp.h"
 #include "support/GameTest.h"
 #include "support/SettingsJourneys.h"
 #include "support/TableJourneys.h"
@@ -51,6 +53,26 @@ TEST_F(ShareTest, TheWinPopUpSharesAPictureOfTheScreen) {
     Answer(*this, "NextLevel");
     ArriveAtTable(*this);
     EXPECT_EQ(CurrentSession().LevelID(), 2);
+}
+
+TEST_F(ShareTest, ThePictureOfAWinShowsTheTableThatHasFadedBehindThePanel) {
+    ResumeAt(*this, kNearlyWon);
+    WinByAutoComplete(*this);
+    Wait(4);
+    Object& cover = GameController::i()->EnterAnimFade->Owner();
+    const Vec2 felt = AreaOf("Status/Level").Center();
+    const Color covered = Screenshot().At(felt.x, felt.y);
+    cover.SetActive(false);
+    const Color table = Screenshot().At(felt.x, felt.y);
+    cover.SetActive(true);
+    ASSERT_NE(covered, table);
+
+    Tap("Share");
+    WaitFor("ShareOk");
+    EXPECT_EQ(Picture().At(felt.x, felt.y), table);
+    Tap("ShareOk");
+    EXPECT_TRUE(cover.ActiveSelf());
+    EXPECT_EQ(Screenshot().At(felt.x, felt.y), covered);
 }
 
 TEST_F(ShareTest, TheSettingsShareTheLinkAlone) {

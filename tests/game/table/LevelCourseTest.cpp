@@ -9,6 +9,7 @@
 #include "game/table/PokerBot.h"
 #include "game/table/hud/InGameUIController.h"
 #include "game/table/hud/PausePanel.h"
+#include "game/table/popups/WinPopUp.h"
 #include "support/GameTest.h"
 #include "support/Reports.h"
 #include "support/SettingsJourneys.h"
@@ -241,6 +242,30 @@ TEST_F(LevelCourse, AHiddenTimerStillCountsAndTheHudSwitchesFlipTheirSettings) {
         EXPECT_EQ(Player().GestureActive, on);
         EXPECT_EQ(Player().autoCompleteActive(), on);
     }
+}
+
+/// Both HUD layouts show `level` and `moves`, the one that was hidden as well.
+void ExpectInBothLayouts(GameTest& test, const std::string& level, const std::string& moves) {
+    for (const bool landscape : {true, false}) {
+        landscape ? test.Resize(960, 540) : test.Resize(540, 960);
+        test.Step(2);
+        EXPECT_EQ(test.TextOf("Status/Level"), level) << (landscape ? "landscape" : "portrait");
+        EXPECT_EQ(test.TextOf("Status/Moves"), moves) << (landscape ? "landscape" : "portrait");
+    }
+}
+
+TEST_F(LevelCourse, BothHudLayoutsNameTheLevelThatTheStartPopUpsComeBefore) {
+    StartAtMenu(*this);
+    Answer(*this, "Play");
+    WaitFor("NoButton");
+    ExpectInBothLayouts(*this, "Level 1", "0");
+}
+
+TEST_F(LevelCourse, BothHudLayoutsKeepTheLastFiguresAfterTheWin) {
+    StartAt(kNearlyWon);
+    WinByAutoComplete(*this);
+    ASSERT_GT(WinPopUp::Moves, 0);
+    ExpectInBothLayouts(*this, "Level 1", std::to_string(WinPopUp::Moves));
 }
 
 TEST_F(LevelCourse, ALevelClosedAtTheEndOfItsRunFinishesAsWon) {

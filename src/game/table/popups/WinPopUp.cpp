@@ -7,7 +7,9 @@
 #include "game/online/services/Share.h"
 #include "game/presentation/TavloLocalization/Localization.h"
 #include "game/progression/GameFlow/LevelSession.h"
+#include "game/table/GameController.h"
 #include "game/table/popups/NewPopUpWin_AutoContinue.h"
+#include "game/toolkit/ui/FadePopUp.h"
 
 namespace game {
 
@@ -45,7 +47,15 @@ void WinPopUp::Opening() {
 
 void WinPopUp::ShareButton() {
     if (!Active) return;
-    Share::DoShareWithSCREENSHOT("Win");
+    // Soon after the win the table fades away behind the panel; the picture shows the table all the same. A
+    // fade that is still under way is left alone, since a deactivated fade would stop half way.
+    Share::Objects hidden;
+    if (const GameController* game = GameController::i(); game && game->EnterAnimFade) {
+        const FadePopUp& cover = *game->EnterAnimFade;
+        if (cover.Owner().ActiveInHierarchy() && cover.myCG && cover.myCG->Alpha >= 1)
+            hidden.emplace_back(cover.Owner());
+    }
+    Share::DoShareWithSCREENSHOT("Win", hidden);
     AutoContinue->Cancel();
 }
 
