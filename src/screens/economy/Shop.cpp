@@ -170,8 +170,13 @@ NewMarket::Group AddShelf(Object& list, std::string name, std::string slate, Cel
 void AddHeader(Object& page, NewMarket& shop) {
     Object& header = Sized(page.AddChild("Header"), {}, kTouchTarget + 2 * kMargin - 8);
     Pin(CoinBalance(header), anchor::TopLeft, {kMargin, -kMargin});
-    Object& title = EvenRow(header, "Title", 0, Insets::Sides(18, 0));
-    title.Place(anchor::Top, {0, -kMargin}, {192, kTouchTarget});
+    // As wide as its word, which leaves the balance room to grow towards it.
+    Object& title = Row(header, "Title", 0, Insets::Sides(18, 0));
+    title.Place(anchor::Top, {0, -kMargin}, {120, kTouchTarget});
+    auto& fitter = title.Add<ContentSizeFitter>();
+    fitter.FitWidth = true;
+    fitter.FitHeight = false;
+    title.Add<LayoutElement>().Min.x = 120;
     Box(title, kGlass, kRound);
     Label(title, "<SHOP>", kTitle.Sized(28).In(kWhite));
     const Button close =
