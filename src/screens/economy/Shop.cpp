@@ -126,6 +126,7 @@ void BuildBundleSlate(Object& root) {
 
     Object& offer = Flexible(Column(body, "Details", 4));
     Object& rewards = Flexible(Column(offer, "Rewards", 6, {.left = 6}));
+    slate.RewardsGO = rewards;
     slate.NoAdsGO = RewardLine(rewards, "NoAds", "economy/no_ads", 36);
     Label(*slate.NoAdsGO, "<SHOP_NO_ADS>", kAmount.Sized(26));
     slate.CoinsGO = RewardLine(rewards, "CoinsReward", "economy/coin", 36);
