@@ -29,8 +29,8 @@ constexpr Color kPackStage = Color::Hex(0xFBE3A6);
 struct CellSizes {
     Vec2 Portrait, Landscape;
 };
-constexpr CellSizes kBundleCell{{504, 204}, {425, 176}};
-constexpr CellSizes kPackCell{{158.6f, 268}, {278.6f, 196}};
+constexpr CellSizes kBundleCell{{504, 204}, {425, 168}};
+constexpr CellSizes kPackCell{{158.6f, 268}, {278.6f, 190}};
 
 /// Gives a shelf's slates the size for the screen's shape, and makes them taller where there is room.
 class CellSizer : public Component {
@@ -157,6 +157,8 @@ void BuildPackSlate(Object& root, const std::string& unitArt, const std::string&
         layout.Flow = landscape ? Row : Column;
         layout.EqualShares = landscape;
         layout.StretchAcross = !landscape;
+        // Beside the price there is the height for the old price to stand clear of the amount.
+        words.Get<LinearLayout>()->Spacing = landscape ? 2 : -2;
         words.Get<LinearLayout>()->Padding.bottom = landscape ? 0 : 6;
     });
 }
@@ -214,7 +216,7 @@ void BuildShop(Object& root) {
     Cover(root, "Backstop", kClear);
     Object& page = Column(SafeArea(root), "Market", 0).Stretch();
     AddHeader(page, shop);
-    ScrollView& scroll = ScrollColumn(page, "Products", kGap, {.top = 10, .bottom = kMargin});
+    ScrollView& scroll = ScrollColumn(page, "Products", kGap, {.top = 10, .bottom = 2 * kMargin});
     Flexible(scroll.Owner());
     Object& list = *scroll.Content;
     AddCountdown(list, shop);
