@@ -174,7 +174,7 @@ void AddHeader(Object& page, NewMarket& shop) {
     Object& header = Sized(page.AddChild("Header"), {}, kTouchTarget + 2 * kMargin - 8);
     Pin(CoinBalance(header), anchor::TopLeft, {kMargin, -kMargin});
     // As wide as its word, which leaves the balance room to grow towards it.
-    Object& title = Row(header, "Title", 0, Insets::Sides(18, 0));
+    Object& title = Row(header, "Title", 0, Insets::Sides(14, 0));
     title.Place(anchor::Top, {0, -kMargin}, {120, kTouchTarget});
     auto& fitter = title.Add<ContentSizeFitter>();
     fitter.FitWidth = true;
