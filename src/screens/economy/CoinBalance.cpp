@@ -9,20 +9,57 @@ namespace screens {
 
 using namespace theme;
 
+namespace {
+
+/// Keeps the pill as wide as its icon and its number, with its left end where it was placed.
+class FitsNumber : public Component {
+public:
+    FitsNumber(Text& number, ContentSizeFitter& fitter, float around)
+        : number_(number), fitter_(fitter), around_(around) {}
+
+protected:
+    void OnAnimate() override {
+        // A number too long for its natural width has been given a fixed one.
+        const float number = fitter_->Enabled() ? number_->PreferredWidth() : number_->Owner().SizeDelta.x;
+        Object& pill = Owner();
+        const float width = std::round(around_ + number),
+                    left = pill.Position.x - pill.Pivot.x * pill.SizeDelta.x;
+        pill.SizeDelta.x = width;
+        pill.Position.x = left + pill.Pivot.x * width;
+    }
+
+private:
+    Ref<Text> number_;
+    Ref<ContentSizeFitter> fitter_;
+    float around_;
+};
+
+}  // namespace
+
 Object& CoinBalance(Object& parent) {
-    constexpr float kWidth = 144, kCoin = 38, kInset = 5, kNumberWidth = 86;
-    Object& pill = Sized(parent.AddChild("Balance", false), kWidth, kTouchTarget);
+    // The number keeps its natural width up to seven digits; a longer one is narrowed to that width.
+    constexpr float kCoin = 38, kInset = 5, kSpace = 6, kEnd = 16, kBadge = 28;
+    constexpr int kDigits = 7;
+    Object& pill =
+        Sized(parent.AddChild("Balance", false), kInset + kCoin + kSpace + 60 + kEnd, kTouchTarget);
     Box(pill, kGlass, kRound);
 
     Object& icons = Pin(Sized(pill.AddChild("Icons"), kCoin, kCoin), anchor::Left, {kInset, 0});
     Text& number = ValueLabel(pill, "Coins", kHeading.Sized(23).In(kWhite));
     number.MinSize = 12;
-    number.Owner().Position.x = kCoin / 2 - 2;
-    number.Owner().SizeDelta = {kNumberWidth, kTouchTarget};
-    auto& fitter = number.Owner().Add<ContentSizeFitter>();
+    Object& place = number.Owner();
+    place.AnchorMin = place.AnchorMax = place.Pivot = anchor::Left;
+    place.Position.x = kInset + kCoin + kSpace;
+    place.SizeDelta = {60, kTouchTarget};
+    auto& fitter = place.Add<ContentSizeFitter>();
     fitter.FitWidth = true;
     fitter.FitHeight = false;
-    Text& percent = SaleBadge(pill, 28, anchor::TopRight, {10, 10});
+    number.Content = std::string(kDigits, '8');
+    const float widest = std::ceil(number.PreferredWidth());
+    number.Content.clear();
+    pill.Add<FitsNumber>(number, fitter, kInset + kCoin + kSpace + kEnd);
+    // On the pill's corner, above the end of the number.
+    Text& percent = SaleBadge(pill, kBadge, anchor::TopRight, {kBadge / 2 - 6, kBadge / 2});
     percent.Content = "%";
     percent.Style.Size = 15;
 
@@ -32,7 +69,8 @@ Object& CoinBalance(Object& parent) {
     label.CatchUpTime = 0.5f;
     label.CurrencyCoin = number;
     label._AnimationTarget = icons;
-    label.MaxChildWidth = kNumberWidth;
+    label.MaxDigits = kDigits;
+    label.MaxChildWidth = widest;
     label.myContentFitter = fitter;
     label.ChildRT = number.Owner();
     label.normalIcon = Art(icons, "economy/coin", Vec2(kCoin)).Owner();

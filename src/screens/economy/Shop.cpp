@@ -29,8 +29,8 @@ constexpr Color kPackStage = Color::Hex(0xFBE3A6);
 struct CellSizes {
     Vec2 Portrait, Landscape;
 };
-constexpr CellSizes kBundleCell{{504, 204}, {425, 176}};
-constexpr CellSizes kPackCell{{158.6f, 268}, {278.6f, 196}};
+constexpr CellSizes kBundleCell{{504, 204}, {425, 168}};
+constexpr CellSizes kPackCell{{158.6f, 268}, {278.6f, 190}};
 
 /// Gives a shelf's slates the size for the screen's shape, and makes them taller where there is room.
 class CellSizer : public Component {
@@ -126,6 +126,7 @@ void BuildBundleSlate(Object& root) {
 
     Object& offer = Flexible(Column(body, "Details", 4));
     Object& rewards = Flexible(Column(offer, "Rewards", 6, {.left = 6}));
+    slate.RewardsGO = rewards;
     slate.NoAdsGO = RewardLine(rewards, "NoAds", "economy/no_ads", 36);
     Label(*slate.NoAdsGO, "<SHOP_NO_ADS>", kAmount.Sized(26));
     slate.CoinsGO = RewardLine(rewards, "CoinsReward", "economy/coin", 36);
@@ -156,6 +157,8 @@ void BuildPackSlate(Object& root, const std::string& unitArt, const std::string&
         layout.Flow = landscape ? Row : Column;
         layout.EqualShares = landscape;
         layout.StretchAcross = !landscape;
+        // Beside the price there is the height for the old price to stand clear of the amount.
+        words.Get<LinearLayout>()->Spacing = landscape ? 2 : -2;
         words.Get<LinearLayout>()->Padding.bottom = landscape ? 0 : 6;
     });
 }
@@ -170,8 +173,13 @@ NewMarket::Group AddShelf(Object& list, std::string name, std::string slate, Cel
 void AddHeader(Object& page, NewMarket& shop) {
     Object& header = Sized(page.AddChild("Header"), {}, kTouchTarget + 2 * kMargin - 8);
     Pin(CoinBalance(header), anchor::TopLeft, {kMargin, -kMargin});
-    Object& title = EvenRow(header, "Title", 0, Insets::Sides(18, 0));
-    title.Place(anchor::Top, {0, -kMargin}, {192, kTouchTarget});
+    // As wide as its word, which leaves the balance room to grow towards it.
+    Object& title = Row(header, "Title", 0, Insets::Sides(14, 0));
+    title.Place(anchor::Top, {0, -kMargin}, {120, kTouchTarget});
+    auto& fitter = title.Add<ContentSizeFitter>();
+    fitter.FitWidth = true;
+    fitter.FitHeight = false;
+    title.Add<LayoutElement>().Min.x = 120;
     Box(title, kGlass, kRound);
     Label(title, "<SHOP>", kTitle.Sized(28).In(kWhite));
     const Button close =
@@ -208,7 +216,7 @@ void BuildShop(Object& root) {
     Cover(root, "Backstop", kClear);
     Object& page = Column(SafeArea(root), "Market", 0).Stretch();
     AddHeader(page, shop);
-    ScrollView& scroll = ScrollColumn(page, "Products", kGap, {.top = 10, .bottom = kMargin});
+    ScrollView& scroll = ScrollColumn(page, "Products", kGap, {.top = 10, .bottom = 2 * kMargin});
     Flexible(scroll.Owner());
     Object& list = *scroll.Content;
     AddCountdown(list, shop);

@@ -14,9 +14,19 @@ namespace {
 
 using namespace theme;
 
-constexpr float kChestSize = 320;
-/// Heights in the show: of the chest while it is closed and once it is open, and of the rewards.
-constexpr float kClosedY = 30, kOpenY = -104, kRewardsY = 156;
+// The open chest stands at the foot of the show, and the prizes above it, their amounts between the two, so
+// that the whole scene fits the show's square in either shape of the screen.
+constexpr float kChestSize = 280;
+/// The largest type of an amount, the room between a prize and its amount, and between the amounts and the
+/// lid.
+constexpr float kAmountType = 36, kAmountGap = 4, kAboveLid = 10;
+/// The height of the pill behind an amount in type of `size`.
+constexpr float AmountHeight(float size) {
+    return 1.4f * size;
+}
+/// Heights in the show: of the chest while it is closed and once it is open, and of the prizes' feet.
+constexpr float kClosedY = 20, kOpenY = -PrizeStage::kShowSize / 2 + 10 + kChestSize / 2;
+constexpr float kRewardsY = kOpenY + kChestSize / 2 + kAboveLid + AmountHeight(kAmountType) + kAmountGap;
 /// Seconds into the opening at which the lid gives way, and the opening's length.
 constexpr float kBurst = 0.4f, kOpened = 0.85f;
 constexpr float kLeaveSeconds = 0.4f;
@@ -36,17 +46,22 @@ ShineAnimation Shining(Image& image) {
     return {image};
 }
 
-Image& AddAmount(Object& layout, float iconSize, Ref<Text>& text) {
-    Object& pill = layout.AddChild("AmountBack");
-    const float size = std::min(0.3f * iconSize, 40.f);
-    pill.Place(anchor::Center, {0, -0.5f * iconSize - 0.55f * size}, {3.5f * size, 1.5f * size});
-    text = ValueLabel(pill, "Amount", kTitle.Sized(size).In(kLight));
-    text->Owner().Stretch(Insets::Sides(6, 0));
-    return Box(pill, kInk.WithAlpha(0.92f), kRound);
+/// A pill under a prize of `size`, clear of its picture, that grows with its number.
+Image& AddAmount(Object& layout, float size, Ref<Text>& text) {
+    const float type = std::min(0.26f * size, kAmountType), height = AmountHeight(type);
+    Object& pill = Row(layout, "AmountBack", 0, Insets::Sides(0.45f * type, 0));
+    pill.Place(anchor::Center, {0, -0.5f * size - kAmountGap - 0.5f * height}, {0, height});
+    auto& fitter = pill.Add<ContentSizeFitter>();
+    fitter.FitWidth = true;
+    fitter.FitHeight = false;
+    pill.Add<LayoutElement>().Min.x = 1.8f * height;
+    text = ValueLabel(pill, "Amount", kTitle.Sized(type).In(kLight));
+    return Box(pill, kInk, kRound);
 }
 
+/// A prize of `size` whose foot is on its parent's line.
 PopUpReward_Slate& AddSlate(Object& parent, float x, float size) {
-    Object& object = parent.AddChild("Slate", false).Place(anchor::Center, {x, 0}, Vec2(size));
+    Object& object = parent.AddChild("Slate", false).Place(anchor::Center, {x, size / 2}, Vec2(size));
     auto& slate = object.Add<PopUpReward_Slate>();
     slate.myCG = object.Add<CanvasGroup>();
     slate.NormalReward = object.AddChild("Normal");
@@ -55,7 +70,7 @@ PopUpReward_Slate& AddSlate(Object& parent, float x, float size) {
     slate.ShineAnim = Shining(*slate.myRewardImage_Shine);
     slate.amountBackImage = AddAmount(*slate.NormalReward, size, slate.myAmountText);
     slate.MoneyReward = object.AddChild("Money");
-    Art(*slate.MoneyReward, "economy/coins_large", Vec2(1.05f * size));
+    Art(*slate.MoneyReward, "economy/coins_large", Vec2(size));
     AddAmount(*slate.MoneyReward, size, slate.myMoneyAmountText);
     return slate;
 }
@@ -73,9 +88,9 @@ ChestPopUp::Slates AddSlates(Object& rewards, std::string name, const std::vecto
 Object& AddRewards(Object& show, ChestPopUp& popUp) {
     Object& rewards = show.AddChild("Rewards");
     rewards.Add<CanvasGroup>();
-    popUp.Q1_Slates = AddSlates(rewards, "One", {150});
+    popUp.Q1_Slates = AddSlates(rewards, "One", {136});
     popUp.Q2_Slates = AddSlates(rewards, "Two", {128, 128});
-    popUp.Q2v_Slates = AddSlates(rewards, "CoinsAndOne", {144, 128});
+    popUp.Q2v_Slates = AddSlates(rewards, "CoinsAndOne", {136, 128});
     popUp.Q3_Slates = AddSlates(rewards, "Three", {120, 120, 120});
     popUp.Q4_Slates = AddSlates(rewards, "Four", {104, 104, 104, 104});
     popUp.Q5_Slates = AddSlates(rewards, "Five", {86, 86, 86, 86, 86});

@@ -15,8 +15,8 @@ namespace {
 using namespace theme;
 
 constexpr int kLights = 18;
-// Shares of the rim's radius.
-constexpr float kDiscRadius = 0.88f, kLightRadius = 0.92f, kIconRadius = 0.5f, kAmountRadius = 0.74f;
+// Shares of the rim's radius. The amount keeps clear of the pointer's tip, which reaches down to 0.8.
+constexpr float kDiscRadius = 0.88f, kLightRadius = 0.92f, kIconRadius = 0.46f, kAmountRadius = 0.67f;
 
 struct TierLook {
     const char* Key;
@@ -88,7 +88,7 @@ RouletteSlate_Text& PrizeAmount(Object& object, const CurrencyLook& currency, fl
     const auto [slate, place] = Front(object, kAmountRadius * radius);
     if (std::string_view(currency.Key) == RewardData::DISCOUNT_CURR_KEY) return slate;
     slate.RewardText = ValueLabel(place, "Amount", kTitle.Sized(34).In(kWhite));
-    slate.RewardText->Owner().SizeDelta = {0.6f * radius, 56};
+    slate.RewardText->Owner().SizeDelta = {0.6f * radius, 44};
     return slate;
 }
 

@@ -62,6 +62,16 @@ TEST_F(ShopTest, WhatIsSoldOnceIsNotSoldAgainAsItsTwin) {
     }
 }
 
+TEST_F(ShopTest, AnOwnedBundleNoLongerListsWhatItGives) {
+    StartInShop();
+    Buy("noads");
+    EXPECT_TRUE(Sees("noads/Owned"));
+    EXPECT_FALSE(Sees("noads/CoinsReward"));
+    EXPECT_FALSE(Sees("bundle/Owned"));
+    EXPECT_TRUE(Sees("bundle/CoinsReward"));
+    EXPECT_EQ(TextOf("bundle/CoinsReward/Amount"), "2500");
+}
+
 TEST_F(ShopTest, DuringASaleTheSettingsPanelSellsNoAdsAtTheSalePrice) {
     test::UseTheSettingsPanel();
     Start();

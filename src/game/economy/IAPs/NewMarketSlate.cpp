@@ -38,6 +38,7 @@ void NewMarketSlate::UpdatePrices() {
     const bool owned = IsOwned();
     OwnedGO->SetActive(owned);
     PriceGO->SetActive(!owned);
+    if (RewardsGO) RewardsGO->SetActive(!owned);
     PriceText->Content = myProduct->Price_string();
 
     const bool discounted = sale.isOnSale() && !owned;

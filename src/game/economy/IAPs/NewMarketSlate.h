@@ -26,6 +26,8 @@ public:
     Ref<Text> SaleBadgeText;
     /// The one takes the other's place when the player has a product that is sold only once.
     Ref<Object> PriceGO, OwnedGO;
+    /// The list of what the product gives, when it has one: an owned product no longer offers it.
+    Ref<Object> RewardsGO;
 
     void Initialize(ClickAction onClicked, std::shared_ptr<const UnProductedIAP> product,
                     const ImageSerDic& imagDic);
