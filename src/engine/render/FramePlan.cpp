@@ -85,7 +85,9 @@ public:
         if (item.Picture) {
             const Artwork art{item.Picture};
             const Vec2 scale = art.Snap(glm::min(item.SpriteSize * ScaleOf(toTarget_), kMaxMeshTextureSide));
-            step.Image = cache_.Get(art, {scale, scale, kUnitSquare});
+            step.Image = cache_.Get(art, {scale, scale, kUnitSquare, faint_});
+            // Untextured, it would show as a patch of its tint.
+            if (!step.Image) return {};
         }
         return step;
     }
@@ -125,7 +127,7 @@ private:
 
         PaintStep step{.Tint = Faded(tint)};
         // A panel's own box never waits, or its contents would float without it.
-        const bool canWait = faint_ && (art.SlicedSize == Vec2(0) || tint.a < 1);
+        const bool canWait = (faint_ || tint.a < 1) && (art.SlicedSize == Vec2(0) || tint.a < 1);
         step.Image = cache_.Get(
             art, {scale, RestingScale(art, toLocal, scale), snapped.Inverse().Bounds(seen), canWait});
         if (!step.Image) return {};

@@ -263,6 +263,27 @@ TEST_F(Planning, FreesItsWorkersOfWhatNobodyCameBackFor) {
     EXPECT_THAT(wanted->Painters(), testing::ElementsAre(testing::Ne(std::this_thread::get_id())));
 }
 
+TEST_F(Planning, LetsWhatFadesInWaitForItsPicturesRatherThanShowAPatch) {
+    const auto meshed = std::make_shared<WatchedPicture>(), tinted = std::make_shared<WatchedPicture>();
+    const auto frame = [&] {
+        DrawList list;
+        list.AddSprite(Sprite::FromPicture(tinted), {0, 0, 90, 90}, Color{}.WithAlpha(0.3f));
+        list.Current.Alpha = 0.3f;
+        Mesh mesh;
+        mesh.AddQuad({100, 0, 90, 90}, {});
+        list.AddMesh(std::move(mesh), Sprite::FromPicture(meshed));
+        return Plan(list);
+    };
+    // Only the black behind them.
+    EXPECT_EQ(frame().size(), 1u);
+
+    EXPECT_TRUE(Settled([&] { return frame().back(); }).Image);
+    EXPECT_EQ(frame().size(), 3u);
+    for (const auto& picture : {meshed, tinted}) {
+        EXPECT_THAT(picture->Painters(), testing::ElementsAre(testing::Ne(std::this_thread::get_id())));
+    }
+}
+
 TEST(LineGraphic, DrawsATranslucentLineEvenlyAndShiftsItsDots) {
     auto& line = Scenes::ActiveRoot().AddChild("Line").Add<LineGraphic>();
     line.Points = {{10, 10}, {50, 10}, {50, 10}, {50, 50}};
