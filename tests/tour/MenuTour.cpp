@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Templates.h"
+#include "game/foundation/BasicTools/DebugPanel.h"
 #include "game/foundation/BasicTools/fps.h"
 #include "game/foundation/core/Profile.h"
 #include "game/progression/GameFlow/GameFlow.h"
@@ -65,6 +66,14 @@ TEST_F(MenuTour, LevelSelectorAndDeveloperTools) {
     EXPECT_EQ(Profile::PlayedLevels(), 12);
     EXPECT_EQ(TextOf("FramesPerSecond"), "60.00");
     Stop("debug-panel");
+    // The cross and a tap beside the panel both put it away again.
+    const auto* debug = panel.Get<DebugPanel>();
+    for (const char* away : {"Close", "Outside"}) {
+        Tap(away);
+        EXPECT_FALSE(debug->MainPanel->ActiveSelf()) << away;
+        Tap("DebugToggle");
+        EXPECT_TRUE(debug->MainPanel->ActiveSelf()) << away;
+    }
 }
 
 TEST_F(MenuTour, InterstitialTest) {
@@ -75,6 +84,8 @@ TEST_F(MenuTour, InterstitialTest) {
     Tap("Show");
     EXPECT_EQ(TextOf("AdState"), "Not Yet Loaded");
     Stop("interstitial-test");
+    Tap("Back");
+    WaitUntil([] { return GameFlow::i()->IsMenuScene() && MenuController::i() != nullptr; });
 }
 
 TEST_F(MenuTour, Settings) {

@@ -7,6 +7,7 @@
 #include "game/Ads/TestScene/TestAdmob.h"
 #include "game/foundation/BasicTools/DebugPanel.h"
 #include "game/foundation/BasicTools/fps.h"
+#include "game/progression/GameFlow/GameFlow_Template.h"
 #include "game/progression/GameFlow/SpecialSceneBeah.h"
 #include "screens/Background.h"
 #include "screens/kit/Panels.h"
@@ -43,12 +44,15 @@ void BuildDebugPanel(Object& root) {
             .Root,
         anchor::Left, {kMargin, 0});
 
-    const Panel panel = AddPanel(area, {.Width = 360, .LandscapeWidth = 360});
+    // Over the whole screen, notch and all, so that the scene behind it is dimmed evenly.
+    Object& window = root.AddChild("Window", false).Stretch();
+    MakeScrim(window.AddChild("Outside")).OnClick.Add(&debug, &DebugPanel::DebugPanel_Activate);
+    const Panel panel = AddPanel(window, {.Width = 360, .LandscapeWidth = 360});
     ValueLabel(panel.Content, "Title", kTitle, "Debug");
     debug.FakeInput = NumberField(panel.Content, "FakeInput");
     PlainButton(panel.Content, "Fake progress").OnClick(&debug, &DebugPanel::DebugPanel_FakeLevels);
-    panel.Frame.SetActive(false);
-    debug.MainPanel = panel.Frame;
+    CloseButton(panel.Content).OnClick(&debug, &DebugPanel::DebugPanel_Activate);
+    debug.MainPanel = window;
 }
 
 void BuildFrameCounter(Object& root) {
@@ -66,10 +70,24 @@ Object& AddSceneCanvas(Object& root) {
     return canvas;
 }
 
+/// Leaves a developer's scene for the menu, the way the ad test scene's "Menu" button does.
+void AddBackToMenu(Object& area, Component& owner) {
+    const Button back = IconButton(area, "Back", "back", look::kGlass);
+    Pin(back.OnClick(&owner,
+                     [] {
+                         if (auto* flow = GameFlow_Template::i())
+                             flow->ChangeScene(flow->menuSceneName(), LoadingMode::LoadingScreen);
+                     })
+            .Root,
+        anchor::TopLeft, {kMargin, -kMargin});
+}
+
 void BuildInterstitialTest(Object& root) {
     Object& canvas = AddSceneCanvas(root);
-    Object& content = AddPanel(SafeArea(canvas)).Content;
+    Object& area = SafeArea(canvas);
+    Object& content = AddPanel(area).Content;
     auto& tester = canvas.Add<SpecialSceneBeah>();
+    AddBackToMenu(area, tester);
     tester.adState_Text = ValueLabel(content, "AdState", kTitle);
     PlainButton(content, "Load").OnClick(&tester, &SpecialSceneBeah::LoadAd);
     PlainButton(content, "Show").OnClick(&tester, &SpecialSceneBeah::ShowAd);

@@ -10,15 +10,23 @@ using namespace theme;
 
 constexpr float kListGap = 4;
 constexpr float kListPadding = 6;
+/// Reaches past any screen from wherever the list is.
+constexpr float kShadeReach = 1e4f;
 
-/// Turns the chevron up while the list is open.
-class ChevronTurner : public Component {
+/// Turns the chevron up while the list is open, and makes the list as high as its rows, up to its limit.
+class ListFitter : public Component {
 public:
-    Ref<Object> Chevron, List;
+    Ref<Dropdown> Choice;
+    Ref<Object> Chevron;
+    float RowsHeight = 0;
 
 protected:
     void OnUpdate() override {
-        if (Chevron && List) Chevron->Rotation = List->ActiveSelf() ? 180 : 0;
+        if (!Choice || !Choice->List) return;
+        Object& list = *Choice->List;
+        if (Chevron) Chevron->Rotation = list.ActiveSelf() ? 180 : 0;
+        const float rows = static_cast<float>(Choice->Options.size()) * kTouchTarget;
+        list.SizeDelta.y = std::min(rows, RowsHeight) + 2 * kListPadding;
     }
 };
 
@@ -43,15 +51,20 @@ Dropdown& AddDropdown(Object& parent, std::string name, Unfolds direction, float
     list.AnchorMax = down ? anchor::BottomRight : anchor::TopRight;
     list.Pivot = down ? anchor::Top : anchor::Bottom;
     list.Position.y = down ? -kListGap : kListGap;
-    list.SizeDelta.y = listHeight;
-    Box(list, kIvory).CatchesPointer = true;
-    Box(list.AddChild("Edge").Stretch(), kPebble, kBoxRadius, 1.5f);
-    ScrollView& scroll = ScrollColumn(list, "Scroll", 0);
+    list.SizeDelta.y = listHeight + 2 * kListPadding;
+    // What the open list covers is dimmed, so that it reads as a layer above the screen. The dropdown's
+    // backdrop below it hears the clicks.
+    list.AddChild("Shade").Stretch(Insets::All(-kShadeReach)).Add<Image>().Tint = kScrim;
+    Object& sheet = list.AddChild("Sheet").Stretch();
+    Box(sheet, kIvory).CatchesPointer = true;
+    Box(sheet.AddChild("Edge").Stretch(), kPebble, kBoxRadius, 1.5f);
+    ScrollView& scroll = ScrollColumn(sheet, "Scroll", 0);
     scroll.Owner().Stretch(Insets::All(kListPadding));
 
-    auto& turner = box.Add<ChevronTurner>();
-    turner.Chevron = chevron;
-    turner.List = list;
+    auto& fitter = box.Add<ListFitter>();
+    fitter.Choice = dropdown;
+    fitter.Chevron = chevron;
+    fitter.RowsHeight = listHeight;
 
     dropdown.List = list;
     dropdown.Items = scroll.Content;
