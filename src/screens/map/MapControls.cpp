@@ -53,6 +53,10 @@ Object& AddDot(Object& row) {
 
 }  // namespace
 
+float MapControlsBand() {
+    return kMargin + kBarHeight;
+}
+
 void AddMapControls(Object& scene, LevelsMenuManager& manager, LevelsMenuScrollManager& scroller,
                     const std::vector<std::string>& pageNames) {
     Object& canvas = scene.AddChild("Controls");

@@ -10,4 +10,8 @@ namespace screens {
 void AddMapControls(Object& scene, LevelsMenuManager& manager, LevelsMenuScrollManager& scroller,
                     const std::vector<std::string>& pageNames);
 
+/// The depth of the bands at the top and the bottom of the safe area that the controls take, in the theme's
+/// units.
+float MapControlsBand();
+
 }  // namespace screens

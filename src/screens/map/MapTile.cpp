@@ -70,6 +70,13 @@ Text& MedallionNumber(Object& medallion, float size, Color tint, std::string con
     return number;
 }
 
+Insets MapTileReach() {
+    // The glow may fade out past the edge; the medallion, its pips and its marker may not.
+    constexpr float kSide = kTileSize / 2 + 6, kBelow = kPipOrbit + kPipSize / 2 + 4;
+    constexpr float kAbove = kMarkerRest + kMarkerRise + kMarkerSize / 2 + 4;
+    return {kAbove, kSide, kBelow, kSide};
+}
+
 TileButtonSlate& AddMapTile(Object& parent, int number) {
     Object& tile = Sized(parent.AddChild("Tile " + std::to_string(number)), kTileSize, kTileSize);
     auto& slate = tile.Add<TileButtonSlate>();

@@ -1,4 +1,7 @@
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/progression/GameFlow/GameFlowEvents.h"
 #include "game/progression/levelmap/PopUpPanel_MenuLevel_Template.h"
 #include "game/progression/levelmap/TileButtonSlate_Template.h"
@@ -228,6 +231,38 @@ TEST_F(LevelMap, OpensWhereThePlayerIsAndTurnsNoPageUnderThePopUp) {
     MapScroller().GoToNextPage();
     Wait(0.5f);
     EXPECT_EQ(MapScroller().currentPageIndex(), 1);
+}
+
+// The pictures keep their shape on any screen, and every tile stays on the screen and clear of the controls.
+TEST_F(LevelMap, PicturesKeepTheirShapeAndTilesStayClearOnEveryScreen) {
+    struct Case {
+        int width, height;
+        Insets safe;
+    };
+    for (const Case& screen :
+         {Case{360, 640}, Case{1080, 2400, {90, 0, 0, 0}}, Case{2400, 1080, {0, 0, 0, 90}}, Case{1536, 2048},
+          Case{2048, 1536}, Case{1920, 1080}}) {
+        SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+        Screen::Resize(screen.width, screen.height);
+        Screen::SetSafeInsets(screen.safe);
+        OpenMap(*this);
+        for (int page = 0; page < std::ssize(MapScroller().TileCanvases()); ++page) {
+            MapScroller().GoTo_Instant(page);
+            Wait(0.1f);
+            Object& shown = MapScroller().TileCanvases()[page]->Owner();
+            const Image& picture = *shown.Descendant("Picture")->Get<Image>();
+            const Vec2 drawn = ScreenRect(picture.Owner()).Size();
+            EXPECT_NEAR(drawn.x / drawn.y, picture.Picture.Size().x / picture.Picture.Size().y, 0.01f);
+            const Rect safe = Screen::SafeArea();
+            for (const auto& tile : shown.Descendant("Tiles")->Children()) {
+                const Rect box = ScreenRect(*tile);
+                EXPECT_TRUE(safe.Contains(box.Min()) && safe.Contains(box.Max())) << tile->Name;
+                for (const char* control : {"Back", "PageName", "Pager"}) {
+                    EXPECT_TRUE(ScreenRect(Find(control)).Intersection(box).Empty()) << tile->Name << control;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
