@@ -88,7 +88,7 @@ protected:
         const std::pair screen{Screen::Size(), Screen::SafeArea()};
         if (std::exchange(screen_, screen) == screen) return;
         After(0, [this] {
-            if (!tutorial_->isActive()) return;
+            if (!tutorial_ || !tutorial_->isActive()) return;
             for (const auto& part : tutorial_->Components) {
                 if (!part) continue;
                 part->Realign();
