@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/input/Screen.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Raster.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "game/progression/tutorial/TutorialComponentBlock.h"
 #include "game/progression/tutorial/TutorialComponent_Arrow.h"
@@ -59,6 +61,51 @@ Part& AddAnimated(Object& object) {
     part.AnimationTime = kEnterSeconds;
     return part;
 }
+
+/// Puts the hole's edges on whole pixels, where the edges of the shade pieces around it fall: otherwise a
+/// row or column of pixels between the two may stay unshaded. The hole is anchored by then.
+void OnWholePixels(Object& hole) {
+    const Rect room = ScreenRect(*hole.Parent());
+    if (room.Empty()) return;
+    const auto snap = [&room](Vec2 fraction) {
+        return (glm::round(room.Min() + fraction * room.Size()) - room.Min()) / room.Size();
+    };
+    hole.AnchorMin = snap(hole.AnchorMin);
+    hole.AnchorMax = snap(hole.AnchorMax);
+}
+
+/// The targets sit in the safe area of their screens, and the hole and the frame on the whole screen, so a
+/// notch or a new size of the screen moves the one against the other, whether or not the screen turns.
+/// Then each part takes its place again, on the next frame, when the scene below has its new layout.
+class Follower final : public Component {
+public:
+    Follower(Tutorial& tutorial, TutorialComponent_RCMask& mask) : tutorial_(tutorial), mask_(mask) {
+        mask.OnComponentStarted.Add(this, &Follower::Snap);
+    }
+
+protected:
+    void OnAnimate() override {
+        const std::pair screen{Screen::Size(), Screen::SafeArea()};
+        if (std::exchange(screen_, screen) == screen) return;
+        After(0, [this] {
+            if (!tutorial_ || !tutorial_->isActive()) return;
+            for (const auto& part : tutorial_->Components) {
+                if (!part) continue;
+                part->Realign();
+                if (part.Get() == mask_.Get()) Snap();
+            }
+        });
+    }
+
+private:
+    void Snap() {
+        if (mask_ && mask_->Mask) OnWholePixels(*mask_->Mask);
+    }
+
+    Ref<Tutorial> tutorial_;
+    Ref<TutorialComponent_RCMask> mask_;
+    std::pair<Vec2, Rect> screen_;
+};
 
 TutorialComponent_RCMask& AddMask(Object& panel, TutorialComponent_FinishButton& finish) {
     Object& object = panel.AddChild("Mask").Stretch();
@@ -186,14 +233,7 @@ Tutorial& AddTutorial(Object& sceneRoot, const std::string& alias, const std::st
     tutorial.MainPanel = panel;
     tutorial.Components = {mask,  AddFocus(panel), AddArrow(panel, *mask.Mask),
                            label, finish,          AddBlock(panel)};
-    OnShape(panel, [&tutorial](bool) {
-        // On the next frame, when the scene below has its new layout.
-        tutorial.After(0, [&tutorial] {
-            for (const auto& part : tutorial.Components) {
-                if (part && tutorial.isActive()) part->Realign();
-            }
-        });
-    });
+    panel.Add<Follower>(tutorial, mask);
     root.SetActive(true);
     return tutorial;
 }

@@ -192,6 +192,43 @@ TEST_F(TutorialTest, TheSoftFrameIsInAtOnceTakesItsPlaceAtTheEndOfTheFrameAndSta
     EXPECT_FALSE(sample->isActive());
 }
 
+TEST_F(TutorialTest, KeepsTheHoleTheFrameAndTheArrowOverItsTargetAsTheScreenChanges) {
+    struct Shape {
+        int width, height;
+        Insets notch;
+    };
+    Show();
+    auto& arrow = Part<TutorialComponent_Arrow>();
+    // A notch alone moves the target, which sits in the safe area, against the panel over the whole screen.
+    for (const auto& [width, height, notch] : {Shape{1080, 2400},
+                                               {1080, 2400, {.top = 90, .bottom = 45}},
+                                               {360, 640},
+                                               {540, 960},
+                                               {1536, 2048},
+                                               {2048, 1536},
+                                               {1920, 1080},
+                                               {2400, 1080, {.left = 90}},
+                                               {1080, 1920}}) {
+        SCOPED_TRACE(fmt::format("{}x{} with a notch of {}", width, height, notch.top + notch.left));
+        Resize(width, height);
+        SetSafeArea(notch);
+        Step(4);
+        const Rect target = AreaOf("Play"), hole = ScreenRect(*Part<TutorialComponent_RCMask>().Mask);
+        for (const Vec2 corner : {hole.Min(), hole.Max()}) {
+            // On whole pixels, so that no seam shows between the hole and the shade around it.
+            EXPECT_LT(glm::distance(corner, glm::round(corner)), 0.01f);
+        }
+        EXPECT_LE(glm::distance(hole.Min(), target.Min()), 0.75f);
+        EXPECT_LE(glm::distance(hole.Max(), target.Max()), 0.75f);
+        EXPECT_LT(glm::distance(AreaOf("Focus").Center(), target.Center()), 1);
+        // The arrow points at the middle of the target from below it, or from its left in landscape.
+        const Rect pointer = ScreenRect(*arrow.Arrow_RT);
+        const bool landscape = width > height;
+        EXPECT_NEAR(pointer.Center()[landscape], target.Center()[landscape], 1);
+        EXPECT_LT(landscape ? pointer.Max().x : pointer.Max().y, landscape ? target.x : target.y);
+    }
+}
+
 /// Where the player sees a target: a scene object at its camera's screen point, an interface element where
 /// its canvas shows it.
 Vec2 SeenAt(const TutorialPosition& target) {
