@@ -95,7 +95,7 @@ void AddCookiesBanner(Object& area, Cookies& cookies) {
 void AddWelcome(Object& canvas, MenuController& menu) {
     Object& welcome = canvas.AddChild("Welcome", false);
     MakeScrim(welcome);
-    Object& content = AddPanel(welcome).Content;
+    Object& content = AddPanel(SafeArea(welcome)).Content;
     Art(content, "brand/welcome", {240, 160});
     Title(content, "<WELCOME>");
     TextButton(content, "WelcomeOk", "<CONTINUE>", look::kPrimary)
