@@ -1,5 +1,6 @@
 #include "screens/table/Hud.h"
 
+#include "game/Ads/Core/AdManager.h"
 #include "game/Ads/Modules/BannerSpace_Changer.h"
 #include "game/table/GameController.h"
 #include "game/table/hud/HintLabelController.h"
@@ -20,6 +21,21 @@ constexpr Type kStatus = kHeading.In(kWhite).Sized(19);
 constexpr Type kSideStatus = kStatus.Sized(16);
 constexpr Color kStatusIcon = kWhite.WithAlpha(0.75f);
 constexpr float kBarRadius = 22;
+/// Banners come dark: the strips of the screen's edge beside and below one are as dark, so that it seems to
+/// reach the edge rather than float over a sliver of felt.
+constexpr Color kBannerSurround = Color::Hex(0x141A2B);
+
+/// Shows the surround only while a banner is up.
+class BannerSurround : public Component {
+public:
+    explicit BannerSurround(Object& surround) : surround_(surround) {}
+
+protected:
+    void OnAnimate() override { surround_->SetActive(AdManager::Banner_Shown()); }
+
+private:
+    Ref<Object> surround_;
+};
 
 enum class Axis { Across, Down };
 
@@ -155,6 +171,13 @@ void AddBannerSpace(Object& screen, Object& canvas) {
     changer.BannersLE.emplace_back(space.Add<LayoutElement>());
     changer.CanvasRT = canvas;
     changer.ExtraHeight = 0;  // The bar keeps a margin of its own.
+
+    // Out to the screen's edges, whatever the insets: past them it is not drawn.
+    constexpr float kPast = kReference.y;
+    Object& surround = Floating(space.AddChild("Surround", false))
+                           .Stretch({.top = 0, .right = -kPast, .bottom = -kPast, .left = -kPast});
+    surround.Add<Image>().Tint = kBannerSurround;
+    space.Add<BannerSurround>(surround);
 }
 
 }  // namespace
