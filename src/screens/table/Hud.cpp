@@ -37,6 +37,19 @@ private:
     Ref<Object> surround_;
 };
 
+/// Keeps the side bar as long as it is on the reference screen at most, in the middle of the side: on a
+/// taller screen, its buttons stay as close together as on a phone.
+class SideBarLength : public Component {
+protected:
+    void OnAnimate() override {
+        constexpr float kLongest = kReference.x - 2 * kSideBarMargin;
+        const float room = Owner().Parent()->Size().y - 2 * kSideBarMargin;
+        const float spare = std::max(0.0f, room - kLongest) / 2;
+        Owner().SetOffsets({-kSideBarMargin - kSideBarWidth, kSideBarMargin + spare},
+                           {-kSideBarMargin, -kSideBarMargin - spare});
+    }
+};
+
 enum class Axis { Across, Down };
 
 Object& Line(Object& parent, std::string name, Axis axis, Insets padding = {}) {
@@ -143,7 +156,8 @@ void AddLandscape(Object& body, GameController& game, InGameUIController& hud, L
     hud.LandscapeTimeText = Reading(*hud.LandscapeTimeGO, "timer", kSideStatus, "00:00");
 
     Anchored(AddBar(layout, Axis::Down, game, hud), anchor::BottomRight, anchor::TopRight,
-             {-kSideBarMargin - kSideBarWidth, kSideBarMargin}, Vec2(-kSideBarMargin));
+             {-kSideBarMargin - kSideBarWidth, kSideBarMargin}, Vec2(-kSideBarMargin))
+        .Add<SideBarLength>();
 }
 
 void AddHintLabel(Object& body) {
