@@ -73,6 +73,13 @@ inline constexpr float kTopStrip = 52, kBarHeight = 76, kBarMargin = 12;
 inline constexpr float kSideStrip = 84, kSideBarWidth = 84, kSideBarMargin = 10;
 }  // namespace table
 
+/// What the menu's bar takes of the safe area: along the bottom, or in landscape down the right side.
+namespace menu {
+inline constexpr float kBarThickness = 92, kSideBarThickness = kBarThickness + 20;
+/// From the safe area's edge to the far side of the bar.
+inline constexpr float kBarReach = kMargin + kBarThickness, kSideBarReach = kMargin + kSideBarThickness;
+}  // namespace menu
+
 /// Sorting orders. A scene's canvases are drawn by its camera, the full-screen pop-ups above them by the
 /// pop-up camera, and the overlays above both.
 namespace order {

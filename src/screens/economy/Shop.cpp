@@ -29,8 +29,10 @@ constexpr Color kPackStage = Color::Hex(0xFBE3A6);
 struct CellSizes {
     Vec2 Portrait, Landscape;
 };
-constexpr CellSizes kBundleCell{{504, 204}, {425, 168}};
-constexpr CellSizes kPackCell{{158.6f, 268}, {278.6f, 190}};
+/// A shelf's width: on the reference screen, it leaves in landscape as much room at the sides as below.
+constexpr Vec2 kShelfWidth{504, kReference.y - 4 * kMargin};
+constexpr CellSizes kBundleCell{{kShelfWidth.x, 204}, {(kShelfWidth.y - kGap) / 2, 168}};
+constexpr CellSizes kPackCell{{(kShelfWidth.x - 2 * kGap) / 3, 268}, {(kShelfWidth.y - 2 * kGap) / 3, 190}};
 
 /// Gives a shelf's slates the size for the screen's shape, and makes them taller where there is room.
 class CellSizer : public Component {
@@ -189,7 +191,9 @@ void AddHeader(Object& page, NewMarket& shop) {
 
 void AddCountdown(Object& list, NewMarket& shop) {
     shop.DTO_GO = Row(list, "Sale");
-    Object& ribbon = Sized(Row(*shop.DTO_GO, "Ribbon", 8, Insets::Sides(20, 0)), kBundleCell.Portrait.x, 46);
+    Object& ribbon = Sized(Row(*shop.DTO_GO, "Ribbon", 8, Insets::Sides(20, 0)), kShelfWidth.x, 46);
+    OnShape(ribbon,
+            [&ribbon](bool landscape) { Sized(ribbon, landscape ? kShelfWidth.y : kShelfWidth.x, 46); });
     Box(ribbon, kRed, kRound);
     Flexible(Aligned(Label(ribbon, "<SALE_ENDS_IN>", kHeading.In(kWhite)), TextAlign::Left).Owner());
     Icon(ribbon, "timer", kWhite, 26);

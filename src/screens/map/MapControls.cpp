@@ -12,8 +12,9 @@ using namespace theme;
 
 constexpr float kBarHeight = 56;
 constexpr float kDotSize = 12;
-/// Darker than glass, for white text over snow and sky.
-constexpr ButtonLook kOnPage{kGlass.WithAlpha(0.68f), kWhite};
+/// Darker than glass, all but opaque, for white text and dots over snow, sky and the level markers.
+constexpr ButtonLook kOnPage{kGlass.WithAlpha(0.9f), kWhite};
+constexpr Color kDot = kWhite.WithAlpha(0.55f);
 
 /// Shows the name and the lit dot of the scroller's current page, in either mode.
 class PageIndicator : public Component {
@@ -47,7 +48,7 @@ Object& Pill(Object& area, std::string name, Vec2 edge, float padding) {
 /// Answers the part that lights it.
 Object& AddDot(Object& row) {
     Object& dot = Sized(row.AddChild("Dot"), kDotSize, kDotSize);
-    Box(dot, kWhite.WithAlpha(0.45f), kRound);
+    Box(dot, kDot, kRound);
     return Box(dot.AddChild("Lit").Stretch(Insets::All(-3)), kGold, kRound).Owner();
 }
 

@@ -16,8 +16,8 @@ namespace screens {
 namespace {
 
 using namespace theme;
+using menu::kBarThickness, menu::kSideBarThickness;
 
-constexpr float kBarThickness = 92;
 constexpr Vec2 kBarLength{kReference.x - 2 * kMargin, kReference.x - 4 * kMargin};
 constexpr float kBarRadius = 26;
 
@@ -52,7 +52,7 @@ void AddBar(Object& area, MenuController& menu) {
         using enum LinearLayout::Direction;
         bar.Get<LinearLayout>()->Flow = landscape ? Column : Row;
         if (landscape) {
-            bar.Place(anchor::Right, {-kMargin, 0}, {kBarThickness + 20, kBarLength.y});
+            bar.Place(anchor::Right, {-kMargin, 0}, {kSideBarThickness, kBarLength.y});
         } else {
             bar.Place(anchor::Bottom, {0, kMargin}, {kBarLength.x, kBarThickness});
         }
@@ -95,7 +95,7 @@ void AddCookiesBanner(Object& area, Cookies& cookies) {
 void AddWelcome(Object& canvas, MenuController& menu) {
     Object& welcome = canvas.AddChild("Welcome", false);
     MakeScrim(welcome);
-    Object& content = AddPanel(welcome).Content;
+    Object& content = AddPanel(SafeArea(welcome)).Content;
     Art(content, "brand/welcome", {240, 160});
     Title(content, "<WELCOME>");
     TextButton(content, "WelcomeOk", "<CONTINUE>", look::kPrimary)

@@ -5,6 +5,7 @@
 #include "game/presentation/BackgroundCanvas/BGSelectorItem.h"
 #include "game/presentation/BackgroundCanvas/BGSelectorPopUp.h"
 #include "screens/kit/Panels.h"
+#include "screens/settings/BesideMenuBar.h"
 
 namespace screens {
 namespace {
@@ -19,6 +20,7 @@ constexpr float kRingRoom = 6;
 constexpr float kThumbnailRadius = 10;
 /// Light, so that the chosen background can be judged around the panel.
 constexpr Color kVeil = kScrim.WithAlpha(0.2f);
+constexpr PanelOptions kPanel{.Width = 480, .LandscapeWidth = kBesideMenuBarWidth};
 
 struct Shelf {
     BackgroundCategory Category;
@@ -59,13 +61,17 @@ Object& AddPage(Object& parent, const Shelf& shelf, int columns, Vec2 cell) {
     return grid.Owner();
 }
 
-/// The view is just high enough for four backgrounds to a category, and scrolls when there are more.
+/// The view is just high enough for four backgrounds to a category, and scrolls when there are more. In
+/// landscape the three categories stand side by side, as wide as the panel.
 BGSelectorPopUp::Layout AddLayout(Object& content, bool landscape) {
-    const Vec2 cell = landscape ? Vec2(118, 112) : Vec2(101, 132);
+    constexpr float kPageGap = 22;
+    constexpr float kLandscapeCell =
+        (kPanel.LandscapeWidth - 2 * kPanelPadding - 2 * kPageGap) / 6 - kCellGap / 2;
+    const Vec2 cell = landscape ? Vec2(kLandscapeCell, 90) : Vec2(101, 132);
     const float height =
         landscape ? kCaptionHeight + 2 * cell.y + kCellGap : 3 * (kCaptionHeight + cell.y) + 2 * kGap;
     ScrollView& view = ScrollColumn(content, landscape ? "Landscape" : "Portrait");
-    Object& pages = landscape ? EvenRow(*view.Content, "Pages", 38) : *view.Content;
+    Object& pages = landscape ? EvenRow(*view.Content, "Pages", kPageGap) : *view.Content;
 
     BGSelectorPopUp::Layout layout{Sized(view.Owner(), {}, height), kButtonTemplate, pages};
     for (const Shelf& shelf : kShelves) {
@@ -77,7 +83,8 @@ BGSelectorPopUp::Layout AddLayout(Object& content, bool landscape) {
 void BuildSelector(Object& root) {
     auto& selector = root.Add<BGSelectorPopUp>();
     selector.AndroidBackClosable = true;
-    const PopUpFrame frame = MakePopUp(root, {.Width = 480, .LandscapeWidth = 860});
+    const PopUpFrame frame = MakePopUp(root, kPanel);
+    KeepClearOfMenuBar(frame);
     frame.Outside.Owner().Get<Image>()->Tint = kVeil;
     frame.Outside.OnClick.Add(&selector, &BGSelectorPopUp::ClosePopUp);
     Title(frame.Content, "<THEME>");

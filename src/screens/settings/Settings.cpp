@@ -10,6 +10,7 @@
 #include "game/presentation/settings/Settings_Button.h"
 #include "game/presentation/settings/TickController.h"
 #include "screens/kit/Panels.h"
+#include "screens/settings/BesideMenuBar.h"
 
 namespace screens {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 using namespace theme;
 using enum DeviceLanguage;
 
-constexpr PanelOptions kPanel{.Width = 480, .LandscapeWidth = 860};
+constexpr PanelOptions kPanel{.Width = 480, .LandscapeWidth = kBesideMenuBarWidth};
 constexpr float kRowHeight = 60;
 constexpr Insets kRowPadding = Insets::Sides(16, 0);
 constexpr DeviceLanguage kLanguages[] = {
@@ -34,6 +35,7 @@ struct Halves {
 Halves MakeSettingsFrame(Object& root, AdvancedPopUp& popUp) {
     popUp.AndroidBackClosable = true;
     const PopUpFrame frame = MakePopUp(root, kPanel);
+    KeepClearOfMenuBar(frame);
     frame.Outside.OnClick.Add(&popUp, &AdvancedPopUp::ClosePopUp);
     Title(frame.Content, "<SETTINGS>");
     CloseButton(frame.Content).OnClick(&popUp, &AdvancedPopUp::ClosePopUp);

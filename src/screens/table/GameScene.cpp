@@ -26,7 +26,7 @@ void AddPausePanel(Object& canvas) {
     Object& cover = holder.AddChild("PausePanel", false);
     pause.MainPausePanel = cover;
     MakeScrim(cover);
-    Object& content = AddPanel(cover).Content;
+    Object& content = AddPanel(SafeArea(cover)).Content;
     Title(content, "<PAUSED>");
     AddSummary(content, pause);
     Gap(content, 0);

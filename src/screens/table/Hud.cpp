@@ -1,5 +1,6 @@
 #include "screens/table/Hud.h"
 
+#include "game/Ads/Core/AdManager.h"
 #include "game/Ads/Modules/BannerSpace_Changer.h"
 #include "game/table/GameController.h"
 #include "game/table/hud/HintLabelController.h"
@@ -20,6 +21,34 @@ constexpr Type kStatus = kHeading.In(kWhite).Sized(19);
 constexpr Type kSideStatus = kStatus.Sized(16);
 constexpr Color kStatusIcon = kWhite.WithAlpha(0.75f);
 constexpr float kBarRadius = 22;
+/// Banners come dark: the strips of the screen's edge beside and below one are as dark, so that it seems to
+/// reach the edge rather than float over a sliver of felt.
+constexpr Color kBannerSurround = Color::Hex(0x141A2B);
+
+/// Shows the surround only while a banner is up.
+class BannerSurround : public Component {
+public:
+    explicit BannerSurround(Object& surround) : surround_(surround) {}
+
+protected:
+    void OnAnimate() override { surround_->SetActive(AdManager::Banner_Shown()); }
+
+private:
+    Ref<Object> surround_;
+};
+
+/// Keeps the side bar as long as it is on the reference screen at most, in the middle of the side: on a
+/// taller screen, its buttons stay as close together as on a phone.
+class SideBarLength : public Component {
+protected:
+    void OnAnimate() override {
+        constexpr float kLongest = kReference.x - 2 * kSideBarMargin;
+        const float room = Owner().Parent()->Size().y - 2 * kSideBarMargin;
+        const float spare = std::max(0.0f, room - kLongest) / 2;
+        Owner().SetOffsets({-kSideBarMargin - kSideBarWidth, kSideBarMargin + spare},
+                           {-kSideBarMargin, -kSideBarMargin - spare});
+    }
+};
 
 enum class Axis { Across, Down };
 
@@ -127,7 +156,8 @@ void AddLandscape(Object& body, GameController& game, InGameUIController& hud, L
     hud.LandscapeTimeText = Reading(*hud.LandscapeTimeGO, "timer", kSideStatus, "00:00");
 
     Anchored(AddBar(layout, Axis::Down, game, hud), anchor::BottomRight, anchor::TopRight,
-             {-kSideBarMargin - kSideBarWidth, kSideBarMargin}, Vec2(-kSideBarMargin));
+             {-kSideBarMargin - kSideBarWidth, kSideBarMargin}, Vec2(-kSideBarMargin))
+        .Add<SideBarLength>();
 }
 
 void AddHintLabel(Object& body) {
@@ -155,6 +185,13 @@ void AddBannerSpace(Object& screen, Object& canvas) {
     changer.BannersLE.emplace_back(space.Add<LayoutElement>());
     changer.CanvasRT = canvas;
     changer.ExtraHeight = 0;  // The bar keeps a margin of its own.
+
+    // Out to the screen's edges, whatever the insets: past them it is not drawn.
+    constexpr float kPast = kReference.y;
+    Object& surround = Floating(space.AddChild("Surround", false))
+                           .Stretch({.top = 0, .right = -kPast, .bottom = -kPast, .left = -kPast});
+    surround.Add<Image>().Tint = kBannerSurround;
+    space.Add<BannerSurround>(surround);
 }
 
 }  // namespace
