@@ -37,11 +37,15 @@ public:
 protected:
     void OnAnimate() override {
         const Vec2 share = (Owner().Parent()->Size() - 2 * margin_) / glm::max(Owner().Size(), 1.0f);
-        Owner().Scale = Vec2(std::clamp(std::min(share.x, share.y), 0.1f, 1.0f));
+        const float scale = std::clamp(std::min(share.x, share.y), 0.1f, 1.0f);
+        // Only a scale that holds for two frames: in its first frame a panel may be measured with what it
+        // shows in both shapes, and art rasterised at a passing scale is soon rasterised again.
+        if (std::exchange(lastScale_, scale) == scale) Owner().Scale = Vec2(scale);
     }
 
 private:
     float margin_;
+    float lastScale_ = 0;
 };
 
 LinearLayout& Linear(Object& parent, std::string name, Direction direction, float spacing, Insets padding) {

@@ -5,14 +5,15 @@
 namespace screens {
 
 /// Keeps the panel of a pop-up that opens over the menu clear of the menu's bar, and so of the table's bars
-/// too, which take less room. The room is narrowed evenly, so that the panel stays in the middle of the
-/// screen.
+/// too, which take less room. Beside a side bar the room is narrowed evenly, so that the panel stays in the
+/// middle of the screen; above a bottom bar it loses only the bar, so that a tall panel keeps its size.
 inline void KeepClearOfMenuBar(const PopUpFrame& frame) {
     Object& room = *frame.Content.Parent()->Parent();
     OnShape(room, [&room](bool landscape) {
-        // Only the size: the enter and exit animations move the room up and down.
+        // Only the size and the pivot: the enter and exit animations move the room up and down.
         room.SizeDelta =
-            landscape ? Vec2(-2 * theme::menu::kSideBarReach, 0) : Vec2(0, -2 * theme::menu::kBarReach);
+            landscape ? Vec2(-2 * theme::menu::kSideBarReach, 0) : Vec2(0, -theme::menu::kBarReach);
+        room.Pivot = landscape ? anchor::Center : anchor::Top;
     });
 }
 
