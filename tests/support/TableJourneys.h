@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/online/RemoteConfig/RemoteConfigManager.h"
 #include "game/progression/GameFlow/GameFlow.h"
 #include "support/Journeys.h"
 #include "support/Positions.h"
@@ -7,6 +8,15 @@
 // Ways to the table's pop-ups that spare a test the playing of a whole level.
 
 namespace test {
+
+/// Hint and undo then ask for a rewarded ad before they can be used.
+inline void LockHelpBehindAds() {
+    using namespace game::RemoteConfig;
+    const auto settings =
+        std::make_shared<GamePlay_RCSettings>(*game::RemoteConfigManager::GamePlaySettings());
+    settings->AD_PANEL_BEHAVIOR = AdPanelBehaviourEnum::LockedBehindAd;
+    game::RemoteConfigManager::SetSetting(settings);
+}
 
 inline game::LevelSession& CurrentSession() {
     return *game::GameFlow::i()->CurrentSession;

@@ -46,9 +46,7 @@ TEST_F(TableTour, Win) {
 
 TEST_F(TableTour, LockedHelpAndDeadEnd) {
     StartAtMenu(*this);
-    auto settings = std::make_shared<RemoteConfig::GamePlay_RCSettings>();
-    settings->AD_PANEL_BEHAVIOR = RemoteConfig::AdPanelBehaviourEnum::LockedBehindAd;
-    RemoteConfigManager::SetSetting(settings);
+    LockHelpBehindAds();
     ResumeAt(*this, kNearlyStuck, 120);
     Stop("table-locked-help");
     PlayCard("AH");

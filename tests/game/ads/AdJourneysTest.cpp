@@ -257,10 +257,7 @@ TEST_F(Banner, GoesWithItsSpaceWhenNoAdsIsBought) {
 
 TEST_F(Rewarded, UnlocksTheHintsOnlyWhenWatchedToItsEnd) {
     StartAtMenu(*this);
-    const auto settings =
-        std::make_shared<RemoteConfig::GamePlay_RCSettings>(*RemoteConfigManager::GamePlaySettings());
-    settings->AD_PANEL_BEHAVIOR = RemoteConfig::AdPanelBehaviourEnum::LockedBehindAd;
-    RemoteConfigManager::SetSetting(settings);
+    LockHelpBehindAds();
     PlayLevel();
     Answer(*this, "Hint");
     Answer(*this, "WatchAd");
@@ -290,10 +287,7 @@ TEST_F(Rewarded, AFailedLoadIsRetriedOnThePreloadTickAndNotOffline) {
 
 TEST_F(Analytics, HearsAnInterstitialOfThePacingAndARewardedAdOfTheHintPanelThroughTheirWholeRoad) {
     StartAtMenu(*this);
-    const auto settings =
-        std::make_shared<RemoteConfig::GamePlay_RCSettings>(*RemoteConfigManager::GamePlaySettings());
-    settings->AD_PANEL_BEHAVIOR = RemoteConfig::AdPanelBehaviourEnum::LockedBehindAd;
-    RemoteConfigManager::SetSetting(settings);
+    LockHelpBehindAds();
     Win(3);
     PlayLevel();
     CoolDown();

@@ -7,6 +7,7 @@
 #include "support/GameTest.h"
 #include "support/Journeys.h"
 #include "support/Prizes.h"
+#include "support/TableJourneys.h"
 
 namespace game {
 namespace {
@@ -82,9 +83,7 @@ TEST_F(OffersTest, TheBackKeyDoesNotForfeitAnAdThatIsOnItsWay) {
 TEST_F(OffersTest, AWatchedAdUnlocksHintAndUndoEvenIfTheScreenTurnsMeanwhile) {
     test::StartAtMenu(*this);
     const auto ads = test::PuppetAds::Install();
-    const auto settings = std::make_shared<RemoteConfig::GamePlay_RCSettings>();
-    settings->AD_PANEL_BEHAVIOR = RemoteConfig::AdPanelBehaviourEnum::LockedBehindAd;
-    RemoteConfigManager::SetSetting(settings);
+    test::LockHelpBehindAds();
     test::TapWhenReady(*this, "Play");
     test::ArriveAtTable(*this);
     const LevelSession& session = *GameFlow::i()->CurrentSession;
