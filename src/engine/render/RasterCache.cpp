@@ -182,6 +182,7 @@ bool RasterCache::EndLookAhead() {
 void RasterCache::EndFrame() {
     // What nobody has asked for since it was set going is taken in too, and then kept or evicted as usual.
     for (auto& [art, family] : families_) {
+        if (runningJobs_ == 0) break;
         if (!family.Jobs.empty()) TakeJobs(family);
     }
 
