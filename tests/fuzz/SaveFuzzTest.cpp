@@ -13,7 +13,7 @@ protected:
     template <class Record>
     static std::shared_ptr<Record> Read(const std::string& json) try {
         auto record = std::make_shared<Record>();
-        Archive::Read(Json::Parse(json), *record);
+        Archive::Read(json, *record);
         return record;
     } catch (const JsonError&) {
         return nullptr;

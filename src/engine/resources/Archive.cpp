@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <limits>
-#include <nlohmann/json.hpp>
 
 namespace engine {
 namespace {
@@ -20,14 +19,24 @@ Real Finite(Real value) {
     return std::isnan(value) ? 0 : std::clamp(value, Limits::lowest(), Limits::max());
 }
 
+/// Plain ASCII as it stands; anything that needs escaping or checking takes the long way.
+void AppendText(std::string& text, const std::string& value) {
+    const bool plain = std::ranges::all_of(value, [](char c) { return c >= 0x20 && c != '"' && c != '\\'; });
+    if (plain) {
+        text.append(1, '"').append(value).append(1, '"');
+    } else {
+        text.append(Json(value).Dump());
+    }
+}
+
 }  // namespace
 
 void Archive::Value(bool& value) {
     if (!Reading()) {
         text_->append(value ? "true" : "false");
     } else if (!IsNull()) {
-        if (!node_->is_boolean()) Fail("expected true or false");
-        value = node_->get<bool>();
+        if (node_->kind != JsonTree::Kind::Bool) Fail("expected true or false");
+        value = node_->boolean;
     }
 }
 
@@ -41,15 +50,20 @@ void Archive::Value(int& value) {
 void Archive::Value(std::int64_t& value) {
     if (!Reading()) return AppendNumber(*text_, value);
     if (IsNull()) return;
-    if (node_->is_number_float()) {
-        const double number = node_->get<double>();
-        if (number != std::trunc(number) || std::abs(number) > 9e15) Fail("expected a whole number");
-    } else if (!node_->is_number_integer()) {
-        Fail("expected a whole number");
-    } else if (node_->is_number_unsigned() && !std::in_range<std::int64_t>(node_->get<std::uint64_t>())) {
-        Fail("number out of range");
+    switch (node_->kind) {
+        case JsonTree::Kind::Integer: value = node_->integer; return;
+        case JsonTree::Kind::Unsigned:
+            if (!std::in_range<std::int64_t>(node_->natural)) Fail("number out of range");
+            value = static_cast<std::int64_t>(node_->natural);
+            return;
+        case JsonTree::Kind::Real:
+            if (node_->real != std::trunc(node_->real) || std::abs(node_->real) > 9e15) {
+                Fail("expected a whole number");
+            }
+            value = static_cast<std::int64_t>(node_->real);
+            return;
+        default: Fail("expected a whole number");
     }
-    value = node_->get<std::int64_t>();
 }
 
 void Archive::Value(float& value) {
@@ -62,22 +76,26 @@ void Archive::Value(float& value) {
 void Archive::Value(double& value) {
     if (!Reading()) return AppendNumber(*text_, Finite(value));
     if (IsNull()) return;
-    if (!node_->is_number()) Fail("expected a number");
-    value = node_->get<double>();
+    switch (node_->kind) {
+        case JsonTree::Kind::Integer: value = static_cast<double>(node_->integer); return;
+        case JsonTree::Kind::Unsigned: value = static_cast<double>(node_->natural); return;
+        case JsonTree::Kind::Real: value = node_->real; return;
+        default: Fail("expected a number");
+    }
 }
 
 void Archive::Value(std::string& value) {
     if (!Reading()) {
-        text_->append(Json(value).Dump());
+        AppendText(*text_, value);
     } else if (!IsNull()) {
-        if (!node_->is_string()) Fail("expected a text");
-        value = node_->get<std::string>();
+        if (node_->kind != JsonTree::Kind::String) Fail("expected a text");
+        value = node_->text;
     }
 }
 
 void Archive::Value(Json& value) {
     if (Reading()) {
-        value = Json(std::make_shared<Node>(*node_));
+        value = Json::Parse(tree_->Source(*node_));
     } else {
         text_->append(value.Dump());
     }
@@ -117,22 +135,24 @@ std::string Archive::Path() const {
 }
 
 std::string_view Archive::NextName(std::string_view& names) {
-    names.remove_prefix(names.find_first_not_of(", "));
-    const std::string_view name = names.substr(0, names.find_first_of(", "));
-    names.remove_prefix(name.size());
+    // By hand: the library's searches for one of a set look up each character in the set.
+    const auto separator = [](char c) { return c == ',' || c == ' '; };
+    std::size_t start = 0;
+    while (start < names.size() && separator(names[start])) ++start;
+    std::size_t end = start;
+    while (end < names.size() && !separator(names[end])) ++end;
+    const std::string_view name = names.substr(start, end - start);
+    names.remove_prefix(end);
     return name;
 }
 
 bool Archive::IsNull() const {
-    return Reading() && node_->is_null();
+    return Reading() && node_->kind == JsonTree::Kind::Null;
 }
 
 const Archive::Node* Archive::Member(std::string_view name) const {
-    if (!Reading() || !node_->is_object()) return nullptr;
-    for (const auto& [key, value] : node_->get_ref<const Node::object_t&>()) {
-        if (key == name) return &value;
-    }
-    return nullptr;
+    if (!Reading() || node_->kind != JsonTree::Kind::Object) return nullptr;
+    return tree_->Member(*node_, name);
 }
 
 void Archive::WriteName(std::string_view name) {
@@ -145,7 +165,7 @@ bool Archive::BeginObject() {
         text_->push_back('{');
         return true;
     }
-    if (!IsNull() && !node_->is_object()) Fail("expected an object");
+    if (!IsNull() && node_->kind != JsonTree::Kind::Object) Fail("expected an object");
     return !IsNull();
 }
 
@@ -154,12 +174,12 @@ std::size_t Archive::BeginArray(std::size_t countToWrite) {
         text_->push_back('[');
         return countToWrite;
     }
-    if (!node_->is_array()) Fail("expected an array");
-    return node_->size();
+    if (node_->kind != JsonTree::Kind::Array) Fail("expected an array");
+    return node_->count;
 }
 
 Archive Archive::Item(std::size_t index) {
-    if (Reading()) return {&(*node_)[index], this, {}, index};
+    if (Reading()) return {*tree_, &tree_->Child(*node_, index), this, {}, index};
     if (index > 0) text_->push_back(',');
     return Archive(*text_);
 }

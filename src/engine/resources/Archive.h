@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/resources/Json.h"
+#include "engine/resources/JsonTree.h"
 
 /// Lists fields under their own names: `void Fields(Archive& ar) { RECORD_FIELDS(ar, Id, Name); }`
 #define RECORD_FIELDS(archive, ...) (archive).FieldList(#__VA_ARGS__, __VA_ARGS__)
@@ -27,7 +28,7 @@ namespace engine {
 /// value of the wrong kind or range.
 class Archive {
 public:
-    bool Reading() const { return node_ != nullptr; }
+    bool Reading() const { return tree_ != nullptr; }
     /// While reading: whether the text has this field.
     bool Has(std::string_view name) const { return Member(name) != nullptr; }
     /// Refuses what is being read, naming the place.
@@ -39,7 +40,7 @@ public:
             WriteName(name);
             Archive(*text_).Value(value);
         } else if (const Node* member = Member(name)) {
-            Archive(member, this, name).Value(value);
+            Archive(*tree_, member, this, name).Value(value);
         }
     }
 
@@ -112,20 +113,22 @@ public:
         return text;
     }
 
-    /// Fills `value` from `json`. Throws `JsonError`, and may by then have filled a part of it.
+    /// Fills `value` from the JSON text `json`. Throws `JsonError`, and may by then have filled a part of it.
     template <class T>
-    static void Read(const Json& json, T& value) {
-        Archive root(json.node_.get(), nullptr, {});
+    static void Read(std::string json, T& value) {
+        const JsonTree tree(std::move(json));
+        Archive root(tree, &tree.Root(), nullptr, {});
         if (root.IsNull()) root.Fail("nothing to read");
         root.Value(value);
     }
 
 private:
-    using Node = nlohmann::ordered_json;
+    using Node = JsonTree::Node;
 
     explicit Archive(std::string& text) : text_(&text) {}
-    Archive(const Node* node, const Archive* parent, std::string_view name, std::size_t index = 0)
-        : node_(node), parent_(parent), name_(name), index_(index) {}
+    Archive(const JsonTree& tree, const Node* node, const Archive* parent, std::string_view name,
+            std::size_t index = 0)
+        : tree_(&tree), node_(node), parent_(parent), name_(name), index_(index) {}
 
     template <class Container>
     void Items(Container& items) {
@@ -162,6 +165,7 @@ private:
     std::string Path() const;
 
     std::string* text_ = nullptr;
+    const JsonTree* tree_ = nullptr;
     const Node* node_ = nullptr;
     const Archive* parent_ = nullptr;
     std::string_view name_;
@@ -177,7 +181,7 @@ std::string ToJson(const T& record) {
 template <class T>
 T FromJson(std::string_view text) {
     T record{};
-    Archive::Read(Json::Parse(text), record);
+    Archive::Read(std::string(text), record);
     return record;
 }
 

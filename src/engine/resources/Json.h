@@ -54,7 +54,6 @@ public:
     std::string Dump() const;
 
 private:
-    friend class Archive;
     explicit Json(std::shared_ptr<nlohmann::ordered_json> node) : node_(std::move(node)) {}
     Json Part(nlohmann::ordered_json& part) const {
         return Json(std::shared_ptr<nlohmann::ordered_json>(node_, &part));

@@ -34,9 +34,9 @@ std::shared_ptr<void> Resources::LoadRecord(const std::string& name, std::type_i
     }
     const std::filesystem::path file = root / "settings" / (name + ".json");
     std::shared_ptr<void> record;
-    if (const auto text = ReadFile(file)) {
+    if (auto text = ReadFile(file)) {
         try {
-            record = read(Json::Parse(*text));
+            record = read(std::move(*text));
         } catch (const JsonError& failure) {
             Log::Error(file.string() + ": " + failure.what());
         }

@@ -32,9 +32,9 @@ public:
     /// loaded as another class, or is malformed; the last is logged with the place of the error.
     template <class T>
     static std::shared_ptr<T> Load(const std::string& name) {
-        return std::static_pointer_cast<T>(LoadRecord(name, typeid(T), [](const Json& json) {
+        return std::static_pointer_cast<T>(LoadRecord(name, typeid(T), [](std::string text) {
             auto record = std::make_shared<T>();
-            Archive::Read(json, *record);
+            Archive::Read(std::move(text), *record);
             return std::shared_ptr<void>(record);
         }));
     }
@@ -64,7 +64,7 @@ public:
     static void OverrideText(const std::string& name, std::optional<std::string> text);
 
 private:
-    using Reader = std::shared_ptr<void> (*)(const Json&);
+    using Reader = std::shared_ptr<void> (*)(std::string text);
     static std::shared_ptr<void> LoadRecord(const std::string& name, std::type_index type, Reader read);
     static void Store(const std::string& name, std::type_index type, std::shared_ptr<void> record);
 };

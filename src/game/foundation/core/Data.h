@@ -91,7 +91,7 @@ private:
 
     static std::shared_ptr<DataBase> Parse(std::string_view json) {
         auto record = std::make_shared<T>();
-        Archive::Read(Json::Parse(json), *record);
+        Archive::Read(std::string(json), *record);
         return record;
     }
     static std::shared_ptr<T> Cast(const std::shared_ptr<DataBase>& record) {
