@@ -60,6 +60,7 @@ TourTest::TourTest() {
     if (size_.x > size_.y) std::swap(size_.x, size_.y);
     if (const char* language = std::getenv("KLONDIKE_TOUR_LANGUAGE")) Options.Locale = LocaleOf(language);
     Options.Size = glm::ivec2(size_);
+    Options.SafeArea = PortraitInsets();
 }
 
 void TourTest::Stop(const std::string& name) {
@@ -81,13 +82,13 @@ void TourTest::Stop(const std::string& name) {
         }
         Localization::ChangeLanguage(languageBefore);
     }
-    SetSafeArea({});
+    SetSafeArea(PortraitInsets());
     Resize(static_cast<int>(sizeBefore.x), static_cast<int>(sizeBefore.y));
     Step(3);
 }
 
 void TourTest::Turn(bool landscape) {
-    SetSafeArea(landscape ? Insets{.left = notch_} : Insets{.top = notch_, .bottom = notch_ / 2});
+    SetSafeArea(landscape ? Insets{.left = notch_} : PortraitInsets());
     Resize(static_cast<int>(size_[landscape]), static_cast<int>(size_[!landscape]));
     Step(3);
 }

@@ -25,6 +25,7 @@ protected:
     void Turn(bool landscape);
 
 private:
+    engine::Insets PortraitInsets() const { return {.top = notch_, .bottom = notch_ / 2}; }
     void CheckTexts(const std::string& place);
 
     engine::Vec2 size_{540, 960};
