@@ -19,6 +19,13 @@ using namespace theme;
 using enum DeviceLanguage;
 
 constexpr PanelOptions kPanel{.Width = 480, .LandscapeWidth = kBesideMenuBarWidth};
+constexpr float kHalvesGap = 18;
+constexpr float kLanguageCell = 126;  // Takes "LIMBA ROMANA" in capitals
+constexpr float kLanguageSpacing = 6;
+/// The other screen's languages need room for three cells beside the other half; it shrinks to fit the room.
+constexpr PanelOptions kLanguagesPanel{
+    .Width = kPanel.Width,
+    .LandscapeWidth = 2 * (3 * kLanguageCell + 2 * kLanguageSpacing + kPanelPadding) + kHalvesGap};
 constexpr float kRowHeight = 60;
 constexpr Insets kRowPadding = Insets::Sides(16, 0);
 constexpr DeviceLanguage kLanguages[] = {
@@ -32,14 +39,14 @@ struct Halves {
     Object& Second;
 };
 
-Halves MakeSettingsFrame(Object& root, AdvancedPopUp& popUp) {
+Halves MakeSettingsFrame(Object& root, AdvancedPopUp& popUp, const PanelOptions& options) {
     popUp.AndroidBackClosable = true;
-    const PopUpFrame frame = MakePopUp(root, kPanel);
+    const PopUpFrame frame = MakePopUp(root, options);
     KeepClearOfMenuBar(frame);
     frame.Outside.OnClick.Add(&popUp, &AdvancedPopUp::ClosePopUp);
     Title(frame.Content, "<SETTINGS>");
     CloseButton(frame.Content).OnClick(&popUp, &AdvancedPopUp::ClosePopUp);
-    Object& body = TurningColumn(frame.Content, "Body", 18);
+    Object& body = TurningColumn(frame.Content, "Body", kHalvesGap);
     return {frame.Animation, Column(body, "First"), Column(body, "Second")};
 }
 
@@ -139,7 +146,7 @@ void AddLinks(Object& parent, SettingController& settings) {
 
 void BuildSettings(Object& root) {
     auto& settings = root.Add<SettingController>();
-    const Halves halves = MakeSettingsFrame(root, settings);
+    const Halves halves = MakeSettingsFrame(root, settings, kPanel);
     settings.animator = halves.Animation;
     AddSwitches(halves.First, settings);
     AddLanguageRow(halves.Second, settings);
@@ -181,19 +188,25 @@ void AddLanguageButton(Object& grid, DeviceLanguage language, SettingsPanelContr
     panel.lang_Dict.Set(language, name.Add<CanvasGroup>());
 }
 
+/// Three columns as wide as the rows of the other half: below them in portrait, beside them in landscape.
 void AddLanguageGrid(Object& parent, SettingsPanelController& panel) {
     auto& grid = parent.AddChild("Languages").Add<GridLayout>();
-    grid.CellSize = {126, kTouchTarget};
-    grid.Spacing = {6, 6};
+    grid.Spacing = Vec2(kLanguageSpacing);
     grid.Constraint = GridLayout::Limit::FixedColumnCount;
     grid.ConstraintCount = 3;
+    OnShape(grid.Owner(), [&grid](bool landscape) {
+        const float content =
+            (landscape ? kLanguagesPanel.LandscapeWidth : kLanguagesPanel.Width) - 2 * kPanelPadding;
+        const float half = landscape ? (content - kHalvesGap) / 2 : content;
+        grid.CellSize = {std::floor((half - 2 * grid.Spacing.x) / 3), kTouchTarget};
+    });
     for (const DeviceLanguage language : kLanguages) AddLanguageButton(grid.Owner(), language, panel);
 }
 
 void BuildSettingsPanel(Object& root) {
     using Panel = SettingsPanelController;
     auto& panel = root.Add<Panel>();
-    const Halves halves = MakeSettingsFrame(root, panel);
+    const Halves halves = MakeSettingsFrame(root, panel, kLanguagesPanel);
     panel.UI_Animator = halves.Animation;
     root.Add<SettingsPopupSpecialScalator>().targetRT = root.Child("SafeArea");
 
