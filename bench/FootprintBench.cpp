@@ -1,5 +1,6 @@
 // What the game costs when nothing happens, to start, and over a long run.
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <fstream>
 #include <numeric>
@@ -56,6 +57,9 @@ void Memory(benchmark::State& state) {
     constexpr int kLevels = 200, kBetweenReadings = 50;
     for (auto _ : state) {
         state.SetLabel(FromFreshProcess([] {
+            // The copy shares the pages that the benchmarks before it left to the allocator, which a
+            // started game would not have.
+            malloc_trim(0);
             DrawnGame game;
             StartAtMenu(game);
             std::string readings = "MB after";
