@@ -167,6 +167,12 @@ PageArt::PageParts AddPicture(Object& page, const Sprite& picture) {
     edge.AnchorMin.y = 0;
     edge.AnchorMax.y = 1;
     edge.Add<Image>().Picture = Sprite::Load("map/page_edge");
+    // Off the screen too, unless the free scroll shows the page before: then this one seems laid on it.
+    Object& top =
+        object.AddChild("TopShadow").Place(anchor::Top, {0, kEdgeShadowWidth}, {0, kEdgeShadowWidth});
+    top.AnchorMin.x = 0;
+    top.AnchorMax.x = 1;
+    top.Add<Image>().Picture = Sprite::Load("map/page_top_edge");
     return {.Page = page, .Backdrop = backdrop.Owner(), .Shadow = shadow.Owner(), .Picture = shown.Owner()};
 }
 
