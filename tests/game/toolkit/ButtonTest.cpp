@@ -81,12 +81,15 @@ TEST_F(ButtonTest, TheWaitFollowsTheAnimationOnRealTimeAndIgnoresASecondClick) {
     EXPECT_THAT(Heard(), ElementsAre("click", "click", "waited", "waited"));
 }
 
-TEST_F(ButtonTest, WithoutWaitedListenersEveryQuickTapAnswers) {
+TEST_F(ButtonTest, ATapDuringThePressAnimationIsIgnoredEvenWithoutWaitedListeners) {
     GiveAnimator();
     Box.Add<TButton_Extended>().OnClick.AddUnowned(Note("click"));
     Tap(kA);
     Tap(kA);
-    EXPECT_THAT(Heard(), ElementsAre("click", "click"));
+    EXPECT_THAT(Heard(), ElementsAre("click"));
+    RunFor(0.5f / 4);
+    Tap(kA);
+    EXPECT_THAT(Heard(), ElementsAre("click"));
     RunFor(1);
     EXPECT_EQ(Button.myAnimator->Speed, 1);
 }

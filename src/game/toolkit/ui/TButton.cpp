@@ -99,8 +99,7 @@ void TButton::LaunchAnimator(clickType from, const PointerData& data) {
     const Kind kind = KindOf(from);
     const bool animate = kind.Animates && !animation_state_name.empty();
     const float animationTime = animate ? PlayState(animation_state_name, animator_speed) : 0;
-    if (kind.Waited.Empty() && kind.WaitedWithData.Empty()) return;
-
+    // Empty lists gate too: a second press before the wait and the press animation are over is a bounce.
     modifyLaunched(from, true);
     After(kind.WaitTime + kind.AnimationShare * animationTime,
           std::bind_front(&TButton::LaunchWaited_Events, this, from, data), Clock::Real);

@@ -21,7 +21,7 @@ enum class clickType { Click, Down, Up };
 class TButton : public Component, public PointerHandler {
 public:
     // The waited events come `waitTime` plus `waitTime_anim` times the press animation later. Until then the
-    // same notification is ignored unless `allow_dobleClick`. Without waited listeners none is ever ignored.
+    // same notification is ignored unless `allow_dobleClick`, whether or not anything listens to them.
     float waitTime_click = 0, waitTime_anim_click = 1;
     bool allow_dobleClick_click = false;
     float waitTime_down = 0, waitTime_anim_down = 1;
