@@ -126,9 +126,13 @@ TEST_F(ToastTest, BothWaysOfBreakingKeepALongTextOnTheScreen) {
 
 TEST(LineBreakingTest, BreaksAtSpacesOrElseBetweenCharactersAndDropsNone) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ab cde", "ab cde"},           {"ab cd efg", "ab cd\nefg"},
-        {"ñá éí óúü", "ñá éí\nóúü"},    {"もう一度押すと終了します。", "もう一度押す\nと終了します\n。"},
-        {"abcd\nef gh", "abcd\nef gh"}, {"", ""},
+        {"ab cde", "ab cde"},
+        {"ab cd efg", "ab cd\nefg"},
+        {"ñá éí óúü", "ñá éí\nóúü"},
+        {"もう一度押すと終了します。", "もう一度押す\nと終了します\n。"},
+        {"abcd\nef gh", "abcd\nef gh"},
+        {"", ""},
+        {"ab cd efghijklmnop qr", "ab cd\nefghijklmnop\nqr"},
     };
     for (const auto& [text, broken] : cases)
         EXPECT_EQ(BreakLines(text, 6, [](char32_t) { return 1.f; }), broken);

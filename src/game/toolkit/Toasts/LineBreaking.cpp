@@ -23,9 +23,9 @@ std::string BreakLines(const std::string& text, float width, const std::function
         used += step;
         if (used <= width) continue;
         if (lastSpace) {
+            // A space that is a break already stays one, so that a word longer than a line is not split.
             broken[*lastSpace] = U'\n';
             used = 0;
-            lastSpace.reset();
         } else if (step > 0 && used > step) {
             // Neither a combining mark nor the first character of a line is moved down.
             broken.insert(broken.size() - 1, 1, U'\n');
