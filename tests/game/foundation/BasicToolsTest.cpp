@@ -21,15 +21,20 @@ protected:
     test::Reports reports;
 };
 
-TEST_F(BasicTools, TheVersionLabelShowsTheRecordsVersionOrTheBuilds) {
+TEST_F(BasicTools, TheVersionLabelShowsTheRecordsVersionWhichIsTheBuilds) {
     const Text& label = object.Add<Text>();
     auto& version = object.Add<VersionCode>();
-    EXPECT_EQ(label.Content, "v " + Desktop.Device.AppVersion());
+    EXPECT_EQ(label.Content, "v " + Desktop.Device.AppVersion()) << "the record and the build disagree";
 
     Resources::Override("VersionCode", std::make_shared<VersionCodeSettings>(VersionCodeSettings{"1.4.2"}));
     StartPlugin<BasicToolsInitializer>();
     version.UpdateText();
     EXPECT_EQ(label.Content, "v 1.4.2");
+
+    Resources::Override("VersionCode", std::make_shared<VersionCodeSettings>());
+    StartPlugin<BasicToolsInitializer>();
+    version.UpdateText();
+    EXPECT_EQ(label.Content, "v ");
 }
 
 TEST_F(BasicTools, TheImageDictionaryAlwaysAnswersSomethingUsable) {

@@ -1,12 +1,12 @@
 #include "game/foundation/BasicTools/VersionCode.h"
 
-#include "platform/Device.h"
+#include "engine/resources/Resources.h"
 
 namespace game {
 
 std::string VersionCode::versionCode() {
-    if (settings && !settings->Version.empty()) return settings->Version;
-    return platform::Get<platform::Device>().AppVersion();
+    if (!settings) settings = Resources::Load<VersionCodeSettings>(VersionCodeSettings::kResourceName);
+    return settings ? settings->Version : "";
 }
 
 void VersionCode::UpdateText() {

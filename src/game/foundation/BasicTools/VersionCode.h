@@ -8,7 +8,7 @@ namespace game {
 struct VersionCodeSettings {
     static constexpr const char* kResourceName = "VersionCode";
 
-    /// Empty means the version of the build.
+    /// The game's version, as the player sees it.
     std::string Version;
 
     void Fields(Archive& ar) { RECORD_FIELDS(ar, Version); }
@@ -17,7 +17,7 @@ struct VersionCodeSettings {
 /// Writes the game's version into a label whenever it is enabled.
 class VersionCode : public Component {
 public:
-    /// Null until the plug-in has loaded it.
+    /// Null until the plug-in, or a label that is enabled sooner, has loaded it.
     static inline std::shared_ptr<const VersionCodeSettings> settings;
 
     std::string Version_Prefix = "v ";
@@ -25,7 +25,7 @@ public:
     /// Empty means the text on the same object.
     Ref<Text> _myText;
 
-    /// The record's version, or without one the build's.
+    /// The record's version; empty when there is no record.
     static std::string versionCode();
     void UpdateText();
 
