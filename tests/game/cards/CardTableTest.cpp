@@ -280,12 +280,31 @@ TEST_F(CardTableTest, AHintShinesUntilTheNextMoveAndARecycleHintMarksTheStock) {
     Step(2);
     EXPECT_FALSE(Player.View("AS").IsShining());
 
-    GEvent_Game_PlayHint recycle;
-    recycle.CurrentHint = {HintType::Draw, {PokerPosition_Deck_Enum::MainDeck, -1, -1}};
-    recycle.FireEvent();
-    EXPECT_TRUE(MainDeckController::i()->IsShining());
+    const auto recycle = [] {
+        GEvent_Game_PlayHint hint;
+        hint.CurrentHint = {HintType::Draw, {PokerPosition_Deck_Enum::MainDeck, -1, -1}};
+        hint.FireEvent();
+    };
+    const MainDeckController& stock = *MainDeckController::i();
+    recycle();
+    EXPECT_TRUE(stock.IsShining());
     Wait(2.2f);
-    EXPECT_FALSE(MainDeckController::i()->IsShining());
+    EXPECT_FALSE(stock.IsShining());
+
+    // An event ends the shine at once, but not the particles' fading second after it.
+    const auto interrupt = [this] { Player.Tableau().CicleCardsInMainDeck(); };
+    recycle();
+    Wait(0.5f);
+    interrupt();
+    Step(2);
+    EXPECT_FALSE(stock.IsShining());
+    recycle();
+    Wait(1.3f);
+    interrupt();
+    Wait(0.5f);
+    EXPECT_TRUE(stock.IsShining());
+    Wait(0.4f);
+    EXPECT_FALSE(stock.IsShining());
 }
 
 TEST_F(CardTableTest, NoCardShowsThroughOneThatLiesOnIt) {

@@ -13,7 +13,11 @@ Routine Shine::Shining(float time) {
     myParticles->Play();
     co_await WaitUnlessAborted(time);
     myParticles->Stop();
-    co_await WaitUnlessAborted(kFadeSeconds);
+    if (AbortCutsTheFade) {
+        co_await WaitUnlessAborted(kFadeSeconds);
+    } else if (!abortEmiting) {
+        co_await Seconds(kFadeSeconds);
+    }
     myParticles->Owner().SetActive(false);
 }
 

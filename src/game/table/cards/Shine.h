@@ -12,6 +12,8 @@ public:
     Ref<ParticleSystem> myParticles;
     /// Ends a running shine in the next frame, without the fade.
     bool abortEmiting = false;
+    /// Whether an abort that comes while the particles fade also ends the fade.
+    bool AbortCutsTheFade = true;
 
     bool IsShining() const { return myParticles && myParticles->Owner().ActiveSelf(); }
 

@@ -8,9 +8,11 @@ namespace game {
 
 struct GEvent_Game_PlayHint;
 
-/// Its object is the stock's place, which shines when the hint is to turn the waste back.
+/// Its object is the stock's place, which shines when the hint is to turn the waste back. Any event of the
+/// table stops the shine, but once the particles fade they are let fade.
 class MainDeckController : public SingletonNonPersistant<MainDeckController>, public Shine {
 public:
+    MainDeckController() { AbortCutsTheFade = false; }
     /// Does nothing while it shines.
     void PlayShine(float time);
 
