@@ -4,6 +4,7 @@
 #include "game/foundation/ScriptableBBDD/ScriptableBBDD_Initializer.h"
 #include "game/online/RemoteConfig/RemoteConfigManager.h"
 #include "game/online/RemoteConfig/RemoteConfig_Profile.h"
+#include "game/presentation/TavloLocalization/LocalizationInitializer.h"
 #include "game/progression/GameFlow/GameFlowEvents.h"
 #include "game/progression/GameFlow/GameFlowInitializers.h"
 #include "game/progression/GameFlow/LoadingScreenManager.h"
@@ -58,6 +59,8 @@ TEST_F(StartUp, ThePluginsLeadANewPlayerToTheMenu) {
     ZorvanController::AttachToInitialization<GameFlowInitializer_StartGame>();
     ZorvanController::AttachToInitialization<GameFlowInitializer_ProfileLoad>();
     ZorvanController::AttachToInitialization<ScriptableBBDD_Initializer>();
+    // The new player's event names the language.
+    ZorvanController::AttachToInitialization<LocalizationInitializer>();
     Scenes::ActiveRoot().AddChild("Plugins").Add<ZorvanController>();
     RunFrames(8);
 

@@ -131,9 +131,9 @@ TEST(Localization, StartsItselfWhenUsedEarly) {
     int starts = 0;
     Localization::AfterInitialize.Add(&owner, [&] { ++starts; });
 
-    EXPECT_EQ(Localization::Translate("<YES>"), "<YES>");
-    EXPECT_THAT(reports.Errors, ElementsAre("No Dict"));
+    EXPECT_EQ(Localization::Translate("<YES>"), "[er0]");
     EXPECT_EQ(Localization::SelectedLanguage(), Unknown);
+    EXPECT_THAT(reports.Errors, ElementsAre("No Dict", "LOC: No language is selected yet"));
     EXPECT_TRUE(Scenes::World().Descendant("_LocLoader"));
 
     test::RunFrames(5);

@@ -22,6 +22,8 @@ constexpr const char* kChildTable = "Localization_Child";
 struct Loaded {
     std::shared_ptr<LocalizationPrefs> preferences;
     std::optional<TranslationTable> table;
+    /// The plug-in has started the service, with or without success.
+    bool started = false;
 };
 
 std::optional<Loaded> local;
@@ -123,7 +125,7 @@ void Localization::Initialize(std::shared_ptr<LocalizationPrefs> prefs, DeviceLa
                               const std::function<void(DeviceLanguage)>& ChangeLanguageTo) {
     DismissLoader();
     if (!prefs) prefs = Resources::Load<LocalizationPrefs>(LocalizationPrefs::kResourceName);
-    local = Loaded{prefs, prefs ? LoadTables(*prefs) : std::nullopt};
+    local = Loaded{prefs, prefs ? LoadTables(*prefs) : std::nullopt, true};
     Initilized = local->table.has_value();
     if (!Initilized) return;
 
@@ -136,7 +138,9 @@ void Localization::Initialize(std::shared_ptr<LocalizationPrefs> prefs, DeviceLa
 }
 
 DeviceLanguage Localization::SelectedLanguage() {
-    return Local().preferences ? Local().preferences->selectedLanguage : Test_Language;
+    if (Local().preferences) return Local().preferences->selectedLanguage;
+    if (Test_Language == Unknown) Trace::LogError("LOC: No language is selected yet");
+    return Test_Language;
 }
 
 void Localization::ChangeLanguage(DeviceLanguage language) {
@@ -151,7 +155,7 @@ std::string Localization::Translate(const std::string& key, DeviceLanguage langu
                                     const Arguments& arguments) {
     if (!Local().table) {
         Trace::LogError("No Dict");
-        return key;
+        return Local().started ? key : std::string(kNotStarted);
     }
     const TranslationTable::Row* row = RowOf(key);
     if (key.empty() || !row) return std::string(kKeyNotFound);

@@ -19,7 +19,9 @@ public:
     /// They take the places "#1#", "#2#" and so on of a text.
     using Arguments = std::vector<std::string>;
 
-    /// What `Translate` answers for a row with neither the language nor English, and for a missing key.
+    /// What `Translate` answers before the plug-in has started the service, for a row with neither the
+    /// language nor English, and for a missing key.
+    static constexpr std::string_view kNotStarted = "[er0]";
     static constexpr std::string_view kLanguageNotFound = "[er1]";
     static constexpr std::string_view kKeyNotFound = "[er2]";
 
@@ -37,6 +39,7 @@ public:
                            bool isNewProfile = false,
                            const std::function<void(DeviceLanguage)>& ChangeLanguageTo = {});
 
+    /// Before there are preferences, `Test_Language`; when that is `Unknown` too, an error is logged.
     static DeviceLanguage SelectedLanguage();
     /// The caller stores the choice in the profile if it is to be kept.
     static void ChangeLanguage(DeviceLanguage language);
@@ -45,7 +48,7 @@ public:
 
     // Translation. A language that the row lacks falls back to English.
 
-    /// The text or one of the error markers; without a table, the key.
+    /// The text or one of the error markers; without a table, the key once the plug-in has started.
     static std::string Translate(const std::string& key, DeviceLanguage language,
                                  const Arguments& arguments = {});
     static std::string Translate(const std::string& key, const Arguments& arguments = {});

@@ -74,6 +74,8 @@ void LocalizationText::Show(DeviceLanguage language, const std::vector<std::stri
     if (Key.empty()) return;
     language = OrSelected(language);
     const std::string text = Localization::Translate(Key, language, arguments);
+    // The end of the start translates it again.
+    if (text == Localization::kNotStarted) return;
     if (text == Localization::kLanguageNotFound) {
         Log::Error("Localization Error: Language not found: " + ToString(language));
     } else if (text == Localization::kKeyNotFound) {
