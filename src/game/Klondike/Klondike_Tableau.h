@@ -125,7 +125,8 @@ public:
 
     // The end of the game.
 
-    /// Fires the first that holds of won, finishable and no more moves.
+    /// Fires the first that holds of won, finishable and no more moves. No more moves takes two searches to
+    /// agree, and the second may answer in a later frame, while the position is still the same.
     void RunGameChecks() const;
     bool WinCheck() const;
     /// Whether autocomplete may finish the game.
@@ -173,6 +174,8 @@ private:
     void UnTurnCard(PokerCardPosition pos, bool AutoEvent);
     void SetFace(PokerCardPosition pos, bool shown, bool AutoEvent);
     void OnAfterDeserialize();
+    /// After every change of the position.
+    void Changed();
     bool CanUndoEverything() const;
 
     /// Calls `visit(pile, its bottom position)` for the stock, the waste, the columns and the foundations.
@@ -180,6 +183,8 @@ private:
 
     mutable std::shared_ptr<const game::PokerConfig> config_;
     std::optional<HintSet> hints_;
+    /// Counts the changes of the position once an end check has needed it; a copy counts its own.
+    mutable std::shared_ptr<int> changes_;
     /// Reading met a card that is impossible, or whose place is.
     bool readMisplacedCard_ = false;
 };

@@ -1,6 +1,7 @@
 // Judging the position: the end checks and the hints.
 #include <algorithm>
 
+#include "game/Klondike/DeadEndCheck.h"
 #include "game/Klondike/HintGenerators.h"
 #include "game/Klondike/KlondikeEvents.h"
 #include "game/Klondike/Klondike_Tableau.h"
@@ -19,8 +20,13 @@ void Klondike_Tableau::RunGameChecks() const {
         Trace::Log("Game is Finishable!!");
         Fire<GEVent_Game_GameIsFinishable>("Game: game is Finishable now", false);
     } else if (noMovesCheck()) {
-        Trace::Log("Game has no more moves");
-        Fire<GEVent_Game_NoMoves>("Game: game has no more Moves", false);
+        // The quick search misses moves that take a few steps to pay off, such as a foundation's King to an
+        // empty column for a card to go on.
+        if (!changes_) changes_ = std::make_shared<int>(0);
+        DeadEndCheck::Confirm(*this, changes_, [] {
+            Trace::Log("Game has no more moves");
+            Fire<GEVent_Game_NoMoves>("Game: game has no more Moves", false);
+        });
     }
 }
 
@@ -41,6 +47,11 @@ bool Klondike_Tableau::AllColumnsCardsUnTurn() const {
 
 bool Klondike_Tableau::noMovesCheck() const {
     return !NoMoreMovesSearch::FindsMove(*this);
+}
+
+void Klondike_Tableau::Changed() {
+    ResetHints();
+    if (changes_) ++*changes_;
 }
 
 HintSet Klondike_Tableau::GetHints(bool mergeAlone) {

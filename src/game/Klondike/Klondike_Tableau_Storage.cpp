@@ -43,7 +43,7 @@ void Klondike_Tableau::Fields(Archive& ar) {
 }
 
 void Klondike_Tableau::OnAfterDeserialize() {
-    ResetHints();
+    Changed();
     readMisplacedCard_ = false;
     ForEachPile([](PokerDeck& pile, PokerCardPosition) { pile.Cards.clear(); });
     for (const CardPtr& card : AllCardsDeck.Cards) {
