@@ -57,6 +57,13 @@ TEST_F(AdManagerTest, AMoveWithoutAnEntryFallsBackOnItsDestinationThenItsOrigin)
     EXPECT_THAT(keys, ElementsAre("ALL_B", "A_ALL"));
 }
 
+TEST_F(AdManagerTest, TellsThePlayerWhenAnAdNeedsAConnection) {
+    StartAtMenu(*this);
+    AdManager::SendErrortoUser(Ads_Error_Code::NoInternet);
+    Wait(0.3f);
+    EXPECT_TRUE(Sees("No internet connection."));
+}
+
 TEST_F(AdManagerTest, InterstitialsArePreloadedFromAMarginBeforeTheCoolDownEnds) {
     StartAtMenu(*this);
     const auto pacing = std::make_shared<RemoteConfig::AdProgression_RCSettings>();
