@@ -84,20 +84,28 @@ std::vector<Klondike_Tableau> PositionsOfGamesHalfAtRandom(DrawModeEnum draw) {
 /// search goes on on a worker, which a later check stops and waits for.
 void AfterMoveChecks(benchmark::State& state, DrawModeEnum draw) {
     const std::vector<Klondike_Tableau> positions = RealPositions(draw);
-    std::vector<double> milliseconds;
+    std::vector<double> milliseconds, quickOnly;
     for (auto _ : state) {
         for (const Klondike_Tableau& position : positions) {
-            const auto start = Clock::now();
+            auto start = Clock::now();
             position.RunGameChecks();
             milliseconds.push_back(MillisecondsSince(start));
+            // The floor: the same checks without the second search of a dead end.
+            start = Clock::now();
+            benchmark::DoNotOptimize(position.WinCheck() || position.finishableCheck() ||
+                                     position.noMovesCheck());
+            quickOnly.push_back(MillisecondsSince(start));
         }
     }
     DeadEndCheck::Finish();
     std::ranges::sort(milliseconds);
+    std::ranges::sort(quickOnly);
     state.counters["positions"] = static_cast<double>(positions.size());
     state.counters["median_ms"] = milliseconds.at(milliseconds.size() / 2);
     state.counters["slowest_in_1000_ms"] = milliseconds.at(milliseconds.size() * 999 / 1000);
     state.counters["slowest_ms"] = milliseconds.back();
+    state.counters["quick_only_slowest_in_1000_ms"] = quickOnly.at(quickOnly.size() * 999 / 1000);
+    state.counters["quick_only_slowest_ms"] = quickOnly.back();
 }
 
 /// The second search on every position that the quick one calls stuck: how often the quick one is wrong,
