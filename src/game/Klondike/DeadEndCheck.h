@@ -9,7 +9,7 @@ class Klondike_Tableau;
 
 /// Makes sure that a position that the quick search calls stuck really is, with `ProgressSearch`, before the
 /// player hears so. What a frame can afford is looked at on the main thread; the rest, if any, on a worker
-/// of its own, whose verdict comes back at the start of a later frame. One check runs at a time.
+/// of its own, whose verdict comes back at the start of a later frame. A new check stops the one before.
 namespace DeadEndCheck {
 
 /// The positions looked at on the main thread: under a millisecond of work, even where many cards can move.
