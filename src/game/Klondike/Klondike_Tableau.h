@@ -174,8 +174,9 @@ private:
     void UnTurnCard(PokerCardPosition pos, bool AutoEvent);
     void SetFace(PokerCardPosition pos, bool shown, bool AutoEvent);
     void OnAfterDeserialize();
-    /// After every change of the position.
-    void Changed();
+    /// After every change of the position. Turning the stock, or the faces in stock and waste, is
+    /// `withinTheStocksCycle`: it leaves what the position can still come to as it was.
+    void Changed(bool withinTheStocksCycle = false);
     bool CanUndoEverything() const;
 
     /// Calls `visit(pile, its bottom position)` for the stock, the waste, the columns and the foundations.

@@ -49,9 +49,10 @@ bool Klondike_Tableau::noMovesCheck() const {
     return !NoMoreMovesSearch::FindsMove(*this);
 }
 
-void Klondike_Tableau::Changed() {
+void Klondike_Tableau::Changed(bool withinTheStocksCycle) {
     ResetHints();
-    if (changes_) ++*changes_;
+    // Draws, recycles and their undoing go round one cycle of positions, which all share one verdict.
+    if (changes_ && !withinTheStocksCycle) ++*changes_;
 }
 
 HintSet Klondike_Tableau::GetHints(bool mergeAlone) {

@@ -126,7 +126,7 @@ void Klondike_Tableau::SettleStockAndWaste() {
     FixPositionsInDeck(PokerCardPosition::Waste(0));  // Listeners to the stock's turns may look at the waste.
     FixPositionsInDeck(PokerCardPosition::Stock(0), /*checkTurn=*/true);
     FixPositionsInDeck(PokerCardPosition::Waste(0), /*checkTurn=*/true);
-    Changed();
+    Changed(/*withinTheStocksCycle=*/true);
 }
 
 bool Klondike_Tableau::checkIfTurnIsLegal(PokerCardPosition pos) const {
@@ -162,7 +162,7 @@ void Klondike_Tableau::SetFace(PokerCardPosition pos, bool shown, bool AutoEvent
     const CardPtr card = GetCardAt(pos);
     if (!card) return;
     card->Shown = shown;
-    Changed();
+    Changed(/*withinTheStocksCycle=*/pos.InStock() || pos.InWaste());
     if (NoEvents) return;
 
     GEvent_Game_Turn event;

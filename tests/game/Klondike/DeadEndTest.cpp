@@ -85,20 +85,31 @@ TEST(NoMoreMoves, AVerdictThatTakesLongerComesOnlyWhileThePositionStands) {
 
     table.RunGameChecks();
     table.CicleCardsInMainDeck();
+    table.CicleCardsInMainDeck_UnDo(std::nullopt);
     DeadEndCheck::Finish();
-    EXPECT_EQ(stuck.size(), 1u) << "the draw came before the verdict";
+    EXPECT_EQ(stuck.size(), 2u)
+        << "a draw or its undoing leaves the stock's cycle, and the verdict, as they were";
+    stuck.clear();
+
+    auto split = Position({.Stock = "7c", .Columns = "kd 5H 4S 3D | qd 5D"});
+    split.RunGameChecks();
+    ASSERT_TRUE(split.MoveCardTo(split.GetCardAt(PokerCardPosition::Column(0, 2)),
+                                 PokerCardPosition::Column(1, 2),
+                                 /*Force=*/false, /*DoChecks=*/false));
+    DeadEndCheck::Finish();
+    EXPECT_TRUE(stuck.empty()) << "a card moved before the verdict";
 
     table.RunGameChecks();
     table.RunGameChecks();
     DeadEndCheck::Finish();
-    EXPECT_EQ(stuck.size(), 2u) << "only the second check answers";
+    EXPECT_EQ(stuck.size(), 1u) << "only the second check answers";
 
     {
         const auto gone = std::make_unique<Klondike_Tableau>(table, false);
         gone->RunGameChecks();
     }
     DeadEndCheck::Finish();
-    EXPECT_EQ(stuck.size(), 2u) << "the table is gone";
+    EXPECT_EQ(stuck.size(), 1u) << "the table is gone";
 }
 
 }  // namespace
