@@ -117,6 +117,22 @@ TEST_F(Settings, EachLanguageIsCalledByItsOwnName) {
     for (const auto& [language, name] : named) EXPECT_EQ(names[language], name) << ToString(language);
 }
 
+TEST_F(Settings, TheGesturesHelpOpensOverThemAtOnceAndLeavesThemOpen) {
+    for (const bool panel : {false, true}) {
+        Options.DataDir = Folder.Path() / (panel ? "panel" : "settings");
+        InFreshProcess([&] {
+            if (panel) UseTheSettingsPanel();
+            Open();
+            OpenPopUp(*this, "GesturesInfo");
+            EXPECT_TRUE(CanTap("GotIt")) << panel;
+            EXPECT_FALSE(CanTap("GesturesInfo")) << panel;
+            Tap("GotIt");
+            Wait(1);
+            EXPECT_TRUE(CanTap("GesturesInfo")) << panel;
+        });
+    }
+}
+
 TEST_F(Settings, ClosingReportsOnlyWhatEndedUpDifferent) {
     std::vector<std::string> heard;
     GEvent_Settings_SettingChanged::RegisterListener(
