@@ -233,6 +233,26 @@ TEST_F(LevelMap, OpensWhereThePlayerIsAndTurnsNoPageUnderThePopUp) {
     EXPECT_EQ(MapScroller().currentPageIndex(), 1);
 }
 
+TEST_F(LevelMap, ThePopUpAndItsMedallionStandClearOfTheControlsOnEveryScreen) {
+    for (const auto& [size, safe] : {std::pair{Vec2(640, 360), Insets{}},
+                                     {{2400, 1080}, {.left = 90}},
+                                     {{360, 640}, {}},
+                                     {{1080, 2400}, {.top = 90, .bottom = 45}}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::Resize(size.x, size.y);
+        Screen::SetSafeInsets(safe);
+        OpenMap(*this);
+        Answer(*this, "Tile 1");
+        Wait(0.5f);
+        for (const char* part : {"LevelPopUp/tile_open", "LevelPopUp/Panel"}) {
+            for (const char* control : {"Back", "PageName", "Pager"})
+                EXPECT_TRUE(AreaOf(part).Intersection(AreaOf(control)).Empty()) << part << " " << control;
+        }
+        Tap("LevelPopUp/Close");
+        Wait(0.5f);
+    }
+}
+
 // The pictures keep their shape on any screen, and every tile stays on the screen and clear of the controls.
 TEST_F(LevelMap, PicturesKeepTheirShapeAndTilesStayClearOnEveryScreen) {
     struct Case {
