@@ -253,8 +253,9 @@ TEST_F(LevelMap, ThePopUpAndItsMedallionStandClearOfTheControlsOnEveryScreen) {
     }
 }
 
-// The pictures keep their shape on any screen, and every tile stays on the screen and clear of the controls.
-TEST_F(LevelMap, PicturesKeepTheirShapeAndTilesStayClearOnEveryScreen) {
+// The pictures keep their shape and cover any screen, and every tile stays on the screen and clear of the
+// controls.
+TEST_F(LevelMap, PicturesKeepTheirShapeCoverTheScreenAndTilesStayClearOnEveryScreen) {
     struct Case {
         int width, height;
         Insets safe;
@@ -271,8 +272,11 @@ TEST_F(LevelMap, PicturesKeepTheirShapeAndTilesStayClearOnEveryScreen) {
             Wait(0.1f);
             Object& shown = MapScroller().TileCanvases()[page]->Owner();
             const Image& picture = *shown.Descendant("Picture")->Get<Image>();
-            const Vec2 drawn = ScreenRect(picture.Owner()).Size();
+            const Rect covered = ScreenRect(picture.Owner());
+            const Vec2 drawn = covered.Size();
             EXPECT_NEAR(drawn.x / drawn.y, picture.Picture.Size().x / picture.Picture.Size().y, 0.01f);
+            EXPECT_TRUE(covered.Contains(Vec2(1)) && covered.Contains(Screen::Size() - 1.f))
+                << "page " << page;
             const Rect safe = Screen::SafeArea();
             for (const auto& tile : shown.Descendant("Tiles")->Children()) {
                 const Rect box = ScreenRect(*tile);
