@@ -46,6 +46,9 @@ inline constexpr Type kCaption{16, true, kSlate};
 inline constexpr Type kBarLabel{14, false, kWhite};
 /// The share of its size to which a text may shrink to fit.
 inline constexpr float kShrinkLimit = 0.65f;
+/// No text is drawn smaller, in the pixels of the 540x960 screen that canvases count in: a best fit stops
+/// here.
+inline constexpr float kSmallestText = 10;
 
 inline constexpr float kTouchTarget = 48;
 inline constexpr float kButtonHeight = 58;

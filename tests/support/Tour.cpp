@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/presentation/TavloLocalization/Localization.h"
 #include "game/presentation/TavloLocalization/LocalizationText.h"
+#include "screens/Theme.h"
 
 namespace test {
 namespace {
@@ -28,16 +29,28 @@ bool LeavesTheScreen(Text& text) {
            area.Max().y > Screen::Height() + 1;
 }
 
-const char* FaultOf(Text& text) {
+/// The height of an em as the text is drawn, in the pixels of a 540x960 screen, where canvases count in
+/// those pixels: what a best fit and every scale above the text leave of its size.
+float DrawnSize(Text& text) {
+    const float pixelsPerUnit = glm::length(LocalToScreen(text.Owner()).yAxis);
+    Vec2 reference{540, 960};
+    if (Screen::Width() > Screen::Height()) std::swap(reference.x, reference.y);
+    const Vec2 fit = Screen::Size() / reference;
+    return text.Layout().EmSize() * pixelsPerUnit / std::min(fit.x, fit.y);
+}
+
+std::string FaultOf(Text& text) {
     const auto* localized = dynamic_cast<LocalizationText*>(&text);
     if (localized && !localized->Key.empty() && !Localization::KeyExists(localized->Key))
         return "has no such key";
-    if (text.Content.empty()) return nullptr;
+    if (text.Content.empty()) return {};
     if (LooksLikeAKey(text.Content) || text.Content.starts_with("[er")) return "is untranslated";
     if (text.Content.find("arg1") != std::string::npos) return "lacks its argument";
     if (text.Layout().MissingGlyphs() > 0) return "lacks a glyph";
     if (text.Overflows()) return "overflows its box";
-    return LeavesTheScreen(text) ? "leaves the screen" : nullptr;
+    if (const float size = DrawnSize(text); size < screens::theme::kSmallestText)
+        return fmt::format("is drawn at {:.1f} px, below {} px", size, screens::theme::kSmallestText);
+    return LeavesTheScreen(text) ? "leaves the screen" : "";
 }
 
 /// An American phone set to the language of a name or code such as "DE", so that a new profile starts in it.
@@ -96,8 +109,8 @@ void TourTest::Turn(bool landscape) {
 void TourTest::CheckTexts(const std::string& place) {
     Canvas::ForceUpdateAll();
     for (Text* text : Scenes::FindAll<Text>()) {
-        const char* fault = IsVisible(text->Owner()) ? FaultOf(*text) : nullptr;
-        if (!fault) continue;
+        const std::string fault = IsVisible(text->Owner()) ? FaultOf(*text) : "";
+        if (fault.empty()) continue;
         const std::string report =
             text->Owner().Parent()->Name + "/" + text->Owner().Name + " \"" + text->Content + "\" " + fault;
         if (reported_.insert(report).second) ADD_FAILURE() << place << ": " << report;

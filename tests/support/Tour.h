@@ -14,8 +14,9 @@ namespace test {
 class TourTest : public GameTest {
 public:
     /// Pictures the screen in both orientations, and checks in every language that no text on it is
-    /// untranslated, lacks a glyph, overflows its box or leaves the screen. It takes a few frames, and
-    /// leaves the size and the language as they were. With KLONDIKE_TOUR_LANGUAGE, the game must be in it.
+    /// untranslated, lacks a glyph, overflows its box, is drawn smaller than 10 px would be on a 540x960
+    /// screen, or leaves the screen. It takes a few frames, and leaves the size and the language as they
+    /// were. With KLONDIKE_TOUR_LANGUAGE, the game must be in it.
     void Stop(const std::string& name);
 
 protected:

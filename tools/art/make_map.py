@@ -13,8 +13,9 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
 def fractions(page, points):
-    """The game counts in fractions of the page, from its bottom left."""
-    return [{"x": round(x / page.width, 4), "y": round(1 - y / page.height, 4)} for x, y in points]
+    """The game counts in fractions of the whole picture, from its bottom left."""
+    width, height = page.right - page.left, page.bottom - page.top
+    return [{"x": round((x - page.left) / width, 4), "y": round(1 - (y - page.top) / height, 4)} for x, y in points]
 
 
 def make_page(number, land, orientation):
@@ -25,12 +26,16 @@ def make_page(number, land, orientation):
 
 
 def main():
-    record = {
+    settings = ASSETS / "settings" / "MapPages.json"
+    names = json.loads(settings.read_text()).get("Names", []) if settings.exists() else []
+    record = {"Names": names} | {
         orientation: [make_page(number, land, orientation) for number, land in enumerate(LANDS, 1)]
         for orientation in ("Portrait", "Landscape")
     }
-    one_point_a_line = re.sub(r'\{\s+("x": \S+)\s+("y": \S+)\s+\}', r"{\1 \2}", json.dumps(record, indent=2))
-    (ASSETS / "settings" / "MapPages.json").write_text(one_point_a_line + "\n")
+    text = json.dumps(record, indent=2, ensure_ascii=False)
+    text = re.sub(r'\{\s+("x": \S+)\s+("y": \S+)\s+\}', r"{\1 \2}", text)
+    text = re.sub(r'"Names": \[\s+([^]]*?)\s+\]', lambda m: '"Names": [' + re.sub(r",\s+", ", ", m[1]) + "]", text)
+    settings.write_text(text + "\n")
 
 
 if __name__ == "__main__":

@@ -88,6 +88,11 @@ class Page:
         self.name = name
         self.portrait = portrait
         self.width, self.height = self.pick((1080, 1920), (1920, 1080))
+        # Beyond the lands, the ground and the sky go on, so that the picture covers a tablet's screen too
+        # with the tiles where a phone's shows them: 3:4 either way up.
+        self.bleed_x, self.bleed_y = self.pick((180, 0), (0, 180))
+        self.left, self.right = -self.bleed_x, self.width + self.bleed_x
+        self.top, self.bottom = -self.bleed_y, self.height + self.bleed_y
         self.horizon = self.pick(470, 330)
         self.random = random.Random(name)
         self.tiles = []
@@ -107,20 +112,29 @@ class Page:
     def route(self, portrait, landscape):
         points = self.pick(portrait, landscape)
         self.tiles = [point for point in points if isinstance(point, Tile)]
+        # A trail that leaves the lands at a side runs on to the edge of the picture.
+        if self.bleed_x and points[0][0] <= 0:
+            points = [(self.left, points[0][1]), *points]
+        if self.bleed_x and points[-1][0] >= self.width:
+            points = [*points, (self.right, points[-1][1])]
         self.trail = spline(points)
 
     def svg(self):
         standing = [markup for _, markup in sorted(self._standing)]
         body = "\n".join(self._ground + standing + self._air)
         definitions = "\n".join(self._gradients + prop_definitions(body))
-        size = f'width="{self.width}" height="{self.height}" viewBox="0 0 {self.width} {self.height}"'
+        width, height = self.right - self.left, self.bottom - self.top
+        size = f'width="{width}" height="{height}" viewBox="{self.left} {self.top} {width} {height}"'
         return f'<svg xmlns="{SVG}" {size} preserveAspectRatio="none">\n<defs>\n{definitions}\n</defs>\n{body}\n</svg>\n'
 
     # The backdrop and the ground, painted in the order of the calls.
 
     def band(self, top, bottom, *colours):
         fill = self._gradient(colours)
-        self._ground.append(f'<rect y="{top}" width="{self.width}" height="{bottom - top}" fill="{fill}"/>')
+        top = self.top if top <= 0 else top
+        bottom = self.bottom if bottom >= self.height else bottom
+        width = self.right - self.left
+        self._ground.append(f'<rect x="{self.left}" y="{top}" width="{width}" height="{bottom - top}" fill="{fill}"/>')
 
     def sky(self, *colours):
         self.band(0, self.horizon + 60, *colours)
@@ -131,7 +145,7 @@ class Page:
 
     def stars(self, count):
         for _ in range(count):
-            x, y = self.random.uniform(0, self.width), self.random.uniform(0, self.horizon * 0.65)
+            x, y = self.random.uniform(self.left, self.right), self.random.uniform(self.top, self.horizon * 0.65)
             self._ground.append(use("star", x, y, self.random.uniform(0.3, 1)))
 
     def hill(self, top, swell, depth, *colours):
@@ -140,9 +154,9 @@ class Page:
         length = self.random.uniform(130, 200)
         crest = [
             (x, top + swell * (math.sin(x / length + phase) + 0.5 * math.sin(x / length / 2.3 + 2 * phase)))
-            for x in range(0, self.width + 1, 20)
+            for x in range(self.left, self.right + 1, 20)
         ]
-        outline = polyline([*crest, (self.width, top + depth), (0, top + depth)])
+        outline = polyline([*crest, (self.right, top + depth), (self.left, top + depth)])
         self._ground.append(f'<path d="{outline}Z" fill="{self._gradient(colours)}"/>')
         return crest
 
@@ -154,11 +168,11 @@ class Page:
 
     def rolling_ground(self, *colours):
         """Ridge after ridge from the horizon to the bottom, each light on its crest and darker below."""
-        for top in range(self.horizon, self.height - 60, 250):
+        for top in range(self.horizon, self.bottom - 60, 250):
             self.hill(top, 14 if top == self.horizon else 36, 370, *colours)
 
     def river(self, portrait, landscape, bank, water, shimmer):
-        self._river = spline(self.pick(portrait, landscape))
+        self._river = spline(self._beyond_bleed(self.pick(portrait, landscape)))
         for colour, width in ((bank, 104), (water, 82), (shimmer, 44)):
             self._stroke(self._river, colour, width)
         for shift, dashes in ((-16, "26 110"), (15, "16 150")):
@@ -210,7 +224,7 @@ class Page:
         """Places up to `count` props where there is room. `kinds` maps a prop to the colours it comes in."""
         for _ in range(count * 40):
             name = self.random.choice(list(kinds))
-            x, y = self.random.uniform(0, self.width), self.random.uniform(self.horizon + 34, self.height + 60)
+            x, y = self.random.uniform(self.left, self.right), self.random.uniform(self.horizon + 34, self.bottom + 60)
             scale = self._scale_at(y) * self.random.uniform(0.85, 1.15)
             if self._try_place(name, x, y, scale, self.random.choice(kinds[name] or [None]), afloat):
                 count -= 1
@@ -220,8 +234,20 @@ class Page:
     def sprinkle(self, name, count, top):
         """Floats a prop in the air, in front of everything."""
         for _ in range(count):
-            x, y = self.random.uniform(0, self.width), self.random.uniform(top, self.height)
+            x, y = self.random.uniform(self.left, self.right), self.random.uniform(top, self.bottom)
             self._air.append(use(name, x, y, self.random.uniform(0.5, 1.2)))
+
+    def _beyond_bleed(self, points):
+        """The line with its ends drawn on in their directions, past the bleed, so that it leaves the picture."""
+        reach = max(self.bleed_x, self.bleed_y) + 120
+        if not reach:
+            return points
+
+        def onward(end, before):
+            length = math.dist(end, before) or 1
+            return tuple(e + (e - b) / length * reach for e, b in zip(end, before))
+
+        return [onward(points[0], points[1]), *points, onward(points[-1], points[-2])]
 
     def _scale_at(self, y):
         return 0.62 + 0.55 * (y - self.horizon) / (self.height - self.horizon)

@@ -53,6 +53,8 @@ public:
 
     /// The widest line, and the height of all lines.
     Vec2 Size() const { return size_; }
+    /// The height of an em it was shaped at, in the units of the layout.
+    float EmSize() const { return emSize_; }
     const std::vector<Character>& Characters() const { return characters_; }
     const std::vector<Line>& Lines() const { return lines_; }
     /// Characters that no font has.

@@ -68,7 +68,7 @@ class HouseAds::Banner : public Unit<BannerView> {
 public:
     Banner(HouseAds& service, std::string id, AdSize size, AdPosition position, AdListener listener)
         : Unit(service, AdFormat::Banner, std::move(id), std::move(listener)),
-          strip_(std::make_shared<HouseStrip>(size, position)) {}
+          strip_(std::make_shared<HouseStrip>(size, position, service.Words())) {}
     ~Banner() override { strip_->Close(); }
 
     void Show() override {
@@ -107,7 +107,7 @@ public:
     void Show() override {
         if (!std::exchange(loaded_, false)) return Tell(on_.FailedToShow, {"the ad is not loaded"});
         if (service_.FailsToShow) return Tell(on_.FailedToShow, {"the ad could not be shown"});
-        card_ = std::make_shared<HouseCard>(format_, [on = on_](bool rewarded) {
+        card_ = std::make_shared<HouseCard>(format_, service_.Words(), [on = on_](bool rewarded) {
             if (rewarded) Tell(on.EarnedReward, {"reward", 1});
             Tell(on.Closed);
         });
@@ -120,6 +120,10 @@ public:
 private:
     std::shared_ptr<HouseCard> card_;
 };
+
+const HouseWords& HouseAds::Words() const {
+    return HouseWords::For(device_.Locale());
+}
 
 void HouseAds::Start(std::function<void()> done) {
     ReportFromAdThread(std::move(done), StartDelay);

@@ -6,6 +6,7 @@
 
 #include "platform/AdService.h"
 #include "platform/desktop/Faults.h"
+#include "platform/desktop/HouseWords.h"
 
 namespace platform {
 
@@ -28,8 +29,8 @@ struct HouseAdapter : MediationAdapter {
     void UpdateConsent(const AdExtras& table) override { ConsentTable = table; }
 };
 
-/// An ads service that fills every request with a house card marked "Test ad". `Delay` slows its loads, and
-/// with `Fail`, as offline, they find no ad. Its start always completes.
+/// An ads service that fills every request with a house card marked as a test ad, in the phone's language.
+/// `Delay` slows its loads, and with `Fail`, as offline, they find no ad. Its start always completes.
 class HouseAds : public AdService, public Faults {
 public:
     struct Request {
@@ -67,6 +68,8 @@ private:
     class Unit;
     class Banner;
     class FullScreen;
+
+    const HouseWords& Words() const;
 
     const Device& device_;
     OverlayStack& overlays_;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
+
+#include <fmt/format.h>
 
 #include "platform/desktop/DeviceOptions.h"
 
@@ -14,7 +18,6 @@ using namespace engine;
 constexpr Color kNight = Color::Hex(0x141A2B), kDusk = Color::Hex(0x252E4A), kWhite{};
 constexpr Color kMist = Color::Hex(0xB9C2DC), kAmber = Color::Hex(0xFFCF5C);
 
-constexpr const char* kMark = "Test ad";
 /// In density-independent units.
 constexpr float kStripHeight = 60, kStripHeightLandscape = 50;
 
@@ -35,27 +38,40 @@ Vec2 AnchorOf(AdPosition position) {
     return kAnchors[static_cast<int>(position)];
 }
 
-const char* TitleOf(AdFormat format) {
-    constexpr const char* kTitles[] = {"Banner", "Interstitial", "Rewarded ad", "Rewarded interstitial",
-                                       "App-open ad"};
-    return kTitles[static_cast<int>(format)];
-}
-
 Rect Around(Vec2 center, Vec2 size) {
     return Rect::Between(center - size / 2.0f, center + size / 2.0f);
 }
 
-OverlayItem Words(std::string text, Rect area, float size, bool bold, Color ink) {
+OverlayItem Words(std::string_view text, Rect area, float size, bool bold, Color ink) {
     return {.Area = area,
-            .Text = std::move(text),
+            .Text = std::string(text),
             .Style = {.Size = size, .Bold = bold, .Align = TextAlign::Center, .RichText = false},
             .Ink = ink};
 }
 
-OverlayItem Pill(std::string text, Rect area, float size, Color fill, Color ink) {
-    OverlayItem pill = Words(std::move(text), area, size, true, ink);
+/// How wide a line of the text is. Overlays are laid out on every frame, so the answers are kept.
+float WidthOf(std::string_view text, float size, bool bold) {
+    static std::map<std::tuple<std::string, float, bool>, float> known;
+    auto key = std::tuple(std::string(text), size, bold);
+    if (const auto found = known.find(key); found != known.end()) return found->second;
+    const TextStyle style{.Size = size, .Bold = bold, .RichText = false};
+    return known[std::move(key)] = TextLayout::Make(std::string(text), style)->Size().x;
+}
+
+/// On one line: a text in another language may take a smaller size than `size`, down to a floor.
+OverlayItem Line(std::string_view text, Rect area, float size, bool bold, Color ink) {
+    constexpr float kSmallest = 0.7f;
+    const float width = WidthOf(text, size, bold);
+    return Words(text, area, width > area.width ? size * std::max(area.width / width, kSmallest) : size, bold,
+                 ink);
+}
+
+/// As wide as its words, centred on `center`.
+OverlayItem Pill(std::string_view text, Vec2 center, float height, float size, Color fill, Color ink) {
+    const float width = WidthOf(text, size, true) + height;
+    OverlayItem pill = Words(text, Around(center, {width, height}), size, true, ink);
     pill.Fill = fill;
-    pill.Radius = area.height / 2;
+    pill.Radius = height / 2;
     return pill;
 }
 
@@ -68,16 +84,23 @@ Vec2 HouseStrip::SizeInPixels() const {
 }
 
 std::vector<OverlayItem> HouseStrip::Items(const Rect&, const Rect& safe) {
+    constexpr float kSide = 16, kGap = 14, kLine = 28;
     const Vec2 size = SizeInPixels() / PixelsPerUnit();
     const Vec2 corner = safe.Min() + (safe.Size() - size) * AnchorOf(position_);
     const Rect area = Rect::Between(corner, corner + size);
     const float unit = Density() / PixelsPerUnit();
-    const auto part = [&](float x, float width) {
-        return Around(area.Center() + Vec2(x * unit, 0), Vec2(width, 28) * unit);
-    };
+
+    // The mark and the words side by side, in the middle of the strip.
+    OverlayItem mark = Pill(words_.Mark, area.Center(), kLine * unit, 15 * unit, kAmber, kNight);
+    const float room = area.width - (2 * kSide + kGap) * unit - mark.Area.width;
+    const float pitch = std::min(WidthOf(words_.Pitch, 16 * unit, false), room);
+    const float left = area.Center().x - (mark.Area.width + kGap * unit + pitch) / 2;
+    mark.Area.x = left;
+    const Rect words{left + mark.Area.width + kGap * unit, area.Center().y - kLine * unit / 2, pitch,
+                     kLine * unit};
     return {{.Name = "AdBanner", .Area = area, .Fill = kNight, .OnTap = [] {}},
-            Pill(kMark, part(-104, 88), 15 * unit, kAmber, kNight),
-            Words("Nothing is for sale here", part(52, 208), 16 * unit, false, kMist)};
+            mark,
+            Line(words_.Pitch, words, 16 * unit, false, kMist)};
 }
 
 bool HouseCard::Rewards() const {
@@ -89,20 +112,24 @@ std::vector<OverlayItem> HouseCard::Items(const Rect& screen, const Rect& safe) 
     const auto row = [&](float y, Vec2 size) { return Around(safe.Center() + Vec2(0, y), size); };
     const Rect track = row(-72, {kWidth, kBarHeight});
     const float done = std::max(kBarHeight, kWidth * std::min(Age() / Seconds(), 1.0f));
-    const std::string left = std::to_string(static_cast<int>(std::ceil(Seconds() - Age()))) + " s";
+    const int left = static_cast<int>(std::ceil(Seconds() - Age()));
 
-    OverlayItem close = Pill("×", Around(safe.Max() - Vec2(44), Vec2(56)), 32, kDusk, kWhite);
+    OverlayItem close = Words("×", Around(safe.Max() - Vec2(44), Vec2(56)), 32, true, kWhite);
+    close.Fill = kDusk;
+    close.Radius = 28;
     close.Name = "AdClose";
     close.OnTap = [this] { End(false); };
     return {
         {.Name = "AdCard", .Area = screen, .Fill = kNight},
         {.Area = row(0, {kWidth + 80, 310}), .Fill = kDusk, .Radius = 28},
-        Pill(kMark, row(102, {124, 38}), 20, kAmber, kNight),
-        Words(TitleOf(format_), row(38, {kWidth + 40, 48}), 32, true, kWhite),
-        Words("Nothing is for sale here", row(-10, {kWidth, 32}), 20, false, kMist),
+        Pill(words_.Mark, row(102, {}).Center(), 38, 20, kAmber, kNight),
+        Line(words_.Formats.at(static_cast<std::size_t>(format_)), row(38, {kWidth + 40, 48}), 32, true,
+             kWhite),
+        Line(words_.Pitch, row(-10, {kWidth, 32}), 20, false, kMist),
         {.Area = track, .Fill = kNight, .Radius = kBarHeight / 2},
         {.Area = {track.x, track.y, done, kBarHeight}, .Fill = kAmber, .Radius = kBarHeight / 2},
-        Words((Rewards() ? "Reward in " : "Closes in ") + left, row(-108, {kWidth, 28}), 18, true, kMist),
+        Line(fmt::format(fmt::runtime(Rewards() ? words_.RewardIn : words_.ClosesIn), left),
+             row(-108, {kWidth, 28}), 18, true, kMist),
         close,
     };
 }

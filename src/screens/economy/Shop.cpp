@@ -150,6 +150,7 @@ void BuildPackSlate(Object& root, const std::string& unitArt, const std::string&
 
     Object& offer = Column(body, "Details", 0);
     Object& words = Column(offer, "Words", -2, {.bottom = 6});
+    slate.RewardsGO = words;
     slate.AmountText = ValueLabel(RewardLine(words, "Reward", unitArt, 28), "Amount", kAmount);
     AddOldPrice(Row(words, "Before"), slate);
     AddPrice(offer, slate);

@@ -35,7 +35,7 @@ void ApplyType(Text& text, theme::Type type) {
     text.Tint = type.Tint;
     text.Wrap = false;
     text.BestFit = true;
-    text.MinSize = type.Size * theme::kShrinkLimit;
+    text.MinSize = std::max(type.Size * theme::kShrinkLimit, std::min(type.Size, theme::kSmallestText));
 }
 
 }  // namespace screens

@@ -10,6 +10,7 @@
 #include "screens/kit/Panels.h"
 #include "screens/kit/Pictures.h"
 #include "screens/kit/Shake.h"
+#include "screens/map/MapControls.h"
 #include "screens/map/MapTile.h"
 
 namespace screens {
@@ -50,12 +51,22 @@ Text& AddMedallion(Object& content) {
     return MedallionNumber(medallion, kMedallionSize, kInk);
 }
 
+/// Between the page's name and the pager, with room above the panel for the medallion. Only the size and the
+/// pivot: the enter and exit animations move the room up and down.
+void KeepClearOfMapControls(const PopUpFrame& frame) {
+    Object& room = *frame.Content.Parent()->Parent();
+    const float below = MapControlsBand(), above = MapControlsBand() + kMedallionSize / 2;
+    room.SizeDelta.y = -(below + above);
+    room.Pivot.y = below / (below + above);
+}
+
 }  // namespace
 
 void AddLevelPopUp(Object& scene) {
     auto& popUp = scene.AddChild("LevelPopUp").Add<PopUpPanel_MenuLevel>();
     Object& window = popUp.Owner().AddChild("Window", false);
     const PopUpFrame frame = MakePopUp(window, {.SortingOrder = order::kSceneInterface + 1});
+    KeepClearOfMapControls(frame);
     popUp.MainPopUpPanel = window;
     popUp.myAnimator = frame.Animation;
     frame.Outside.OnClick.Add(&popUp, &PopUpPanel_MenuLevel::DeactivatePopUp);

@@ -206,6 +206,16 @@ AnimatorLayer Performance(const Scenery& scenery, ChestPopUp& popUp) {
              {"opening", "leave", {{"Open", false}}, true}}};
 }
 
+/// The chest often opens over the wheel or another chest, whose title stands in the same place: its own
+/// comes in once that one has faded, so that the two never cross.
+AnimatorLayer TitleAfterWhatLeaves(Object& title) {
+    return {
+        .States = {{.Name = "title",
+                    .Length = kExitSeconds + kEnterSeconds,
+                    .Tracks = {Track::Alpha(
+                        title, {{0, 0}, {kExitSeconds, 0}, {kExitSeconds + kEnterSeconds, 1, Ease::Out}})}}}};
+}
+
 }  // namespace
 
 void BuildChest(Object& root) {
@@ -236,7 +246,8 @@ void BuildChest(Object& root) {
     opening.Events.push_back({kOpened, [&popUp] { popUp.MainAnimator->SetBool("Shown", true); }});
     popUp.MainAnimator = AddAnimator(
         root, {"Open", "Instant", "Claim", "Rewarded", "Shown"},
-        {std::move(performance), ShownWhile(openSlot, {{"Claim", true}, {"Instant", false}}),
+        {std::move(performance), TitleAfterWhatLeaves(stage.Title.Owner()),
+         ShownWhile(openSlot, {{"Claim", true}, {"Instant", false}}),
          ShownWhile(offerSlot, {{"Rewarded", true}}), ShownWhile(continueSlot, {{"Shown", true}})});
 }
 

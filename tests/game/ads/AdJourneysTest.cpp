@@ -22,6 +22,7 @@ using Banner = AdsTest;
 using AppOpen = AdsTest;
 using Rewarded = AdsTest;
 using Analytics = AdsTest;
+using HouseAds = AdsTest;
 
 TEST_F(Consent, IsAskedOnceInTheEuAndARefusalReachesEveryRequestAndAdapter) {
     Options.Eu = true;
@@ -269,6 +270,25 @@ TEST_F(Rewarded, UnlocksTheHintsOnlyWhenWatchedToItsEnd) {
     EXPECT_FALSE(Sees("AdBadge"));
     EXPECT_THAT(Ads().Shown, ElementsAre("house-ads/rewarded", "house-ads/rewarded"));
     WaitFor("Hint");
+}
+
+TEST_F(HouseAds, SpeakThePhonesLanguage) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"de_AT", "Hier wird nichts verkauft", "Anzeige mit Prämie"},
+        {"ja_JP", "ここでは何も売っていません", "リワード広告"},
+        {"th_TH", "Nothing is for sale here", "Rewarded ad"}};
+    for (const auto& [locale, pitch, title] : cases) {
+        Options.Locale = locale;
+        Options.DataDir = Folder.Path() / locale;
+        InFreshProcess([&] {
+            StartAtTable(*this);
+            WaitFor("AdBanner");
+            EXPECT_TRUE(Sees(pitch)) << locale;
+            AdManager::Rewarded_Show();
+            WaitFor("AdClose");
+            EXPECT_TRUE(Sees(title)) << locale;
+        });
+    }
 }
 
 TEST_F(Rewarded, AFailedLoadIsRetriedOnThePreloadTickAndNotOffline) {

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/economy/CurrencySystem/CurrencyManager.h"
 #include "game/economy/CurrencySystem/CurrencyUI.h"
+#include "game/online/RemoteConfig/RemoteConfigSettings.h"
 #include "game/toolkit/PopUps/PopUp_Template.h"
 #include "game/toolkit/ui/FadeCanvas.h"
 #include "support/SettingsJourneys.h"
@@ -70,6 +71,32 @@ TEST_F(ShopTest, AnOwnedBundleNoLongerListsWhatItGives) {
     EXPECT_FALSE(Sees("bundle/Owned"));
     EXPECT_TRUE(Sees("bundle/CoinsReward"));
     EXPECT_EQ(TextOf("bundle/CoinsReward/Amount"), "2500");
+}
+
+TEST_F(ShopTest, AnOwnedPackShowsItsPictureAndThatItIsOwnedAndNothingOfTheOffer) {
+    // The smallest pack of coins and its sale twin are sold once, like the bundles.
+    std::string& catalogue = Resources::Load<RemoteConfig::RemoteConfigSettings>("RemoteConfigSettings")
+                                 ->DefaultsDictionary.Find("MARKET_DATA")
+                                 ->StringValue;
+    for (const std::string id : {"buy120coins", "buy120coins_sale"}) {
+        const std::string consumable = fmt::format(R"("id":"{}","type":0)", id);
+        const std::size_t at = catalogue.find(consumable);
+        ASSERT_NE(at, std::string::npos) << id;
+        catalogue.replace(at, consumable.size(), fmt::format(R"("id":"{}","type":1)", id));
+    }
+    StartInShop();
+    Buy("buy120coins");
+    Tap("Market/Close");
+    Wait(test::kShopFades);
+    Player().Sale()->SetSale(IAP_SaleType::Sale50percent, 1h);
+    test::OpenShop(*this);
+    const std::string slate = "buy120coins_sale";
+    EXPECT_TRUE(Sees(slate + "/Owned"));
+    EXPECT_TRUE(Sees(slate + "/Picture"));
+    for (const char* offer : {"Amount", "Price", "OldPrice", "NoAds", "SaleBadge"})
+        EXPECT_FALSE(Sees(slate + "/" + offer)) << offer;
+    for (const char* offer : {"Amount", "Price", "OldPrice"})
+        EXPECT_TRUE(Sees("buy1100coins_sale/" + std::string(offer))) << offer;
 }
 
 TEST_F(ShopTest, DuringASaleTheSettingsPanelSellsNoAdsAtTheSalePrice) {

@@ -233,8 +233,29 @@ TEST_F(LevelMap, OpensWhereThePlayerIsAndTurnsNoPageUnderThePopUp) {
     EXPECT_EQ(MapScroller().currentPageIndex(), 1);
 }
 
-// The pictures keep their shape on any screen, and every tile stays on the screen and clear of the controls.
-TEST_F(LevelMap, PicturesKeepTheirShapeAndTilesStayClearOnEveryScreen) {
+TEST_F(LevelMap, ThePopUpAndItsMedallionStandClearOfTheControlsOnEveryScreen) {
+    for (const auto& [size, safe] : {std::pair{Vec2(640, 360), Insets{}},
+                                     {{2400, 1080}, {.left = 90}},
+                                     {{360, 640}, {}},
+                                     {{1080, 2400}, {.top = 90, .bottom = 45}}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Screen::Resize(size.x, size.y);
+        Screen::SetSafeInsets(safe);
+        OpenMap(*this);
+        Answer(*this, "Tile 1");
+        Wait(0.5f);
+        for (const char* part : {"LevelPopUp/tile_open", "LevelPopUp/Panel"}) {
+            for (const char* control : {"Back", "PageName", "Pager"})
+                EXPECT_TRUE(AreaOf(part).Intersection(AreaOf(control)).Empty()) << part << " " << control;
+        }
+        Tap("LevelPopUp/Close");
+        Wait(0.5f);
+    }
+}
+
+// The pictures keep their shape and cover any screen, and every tile stays on the screen and clear of the
+// controls.
+TEST_F(LevelMap, PicturesKeepTheirShapeCoverTheScreenAndTilesStayClearOnEveryScreen) {
     struct Case {
         int width, height;
         Insets safe;
@@ -251,8 +272,11 @@ TEST_F(LevelMap, PicturesKeepTheirShapeAndTilesStayClearOnEveryScreen) {
             Wait(0.1f);
             Object& shown = MapScroller().TileCanvases()[page]->Owner();
             const Image& picture = *shown.Descendant("Picture")->Get<Image>();
-            const Vec2 drawn = ScreenRect(picture.Owner()).Size();
+            const Rect covered = ScreenRect(picture.Owner());
+            const Vec2 drawn = covered.Size();
             EXPECT_NEAR(drawn.x / drawn.y, picture.Picture.Size().x / picture.Picture.Size().y, 0.01f);
+            EXPECT_TRUE(covered.Contains(Vec2(1)) && covered.Contains(Screen::Size() - 1.f))
+                << "page " << page;
             const Rect safe = Screen::SafeArea();
             for (const auto& tile : shown.Descendant("Tiles")->Children()) {
                 const Rect box = ScreenRect(*tile);

@@ -97,6 +97,42 @@ TEST_F(Settings, TheLanguageCyclesBothWaysShowsAtOnceAndSurvivesARestart) {
                 testing::UnorderedElementsAreArray(Localization::GetAllSystemLanguages()));
 }
 
+TEST_F(Settings, EachLanguageIsCalledByItsOwnName) {
+    Open();
+    std::map<DeviceLanguage, std::string> names;
+    for (std::size_t step = 0; step < SettingController::i()->PossibleLanguages.size(); ++step) {
+        names[Localization::SelectedLanguage()] = TextOf("LanguageName");
+        Tap("NextLanguage");
+    }
+    std::set<std::string> distinct;
+    for (const auto& [language, name] : names) {
+        EXPECT_FALSE(name.empty()) << ToString(language);
+        EXPECT_TRUE(distinct.insert(name).second) << name;
+    }
+    using enum DeviceLanguage;
+    const std::pair<DeviceLanguage, const char*> named[] = {{ChineseSimplified, "简体中文"},
+                                                            {Dutch, "NEDERLANDS"},
+                                                            {Ukrainian, "УКРАЇНСЬКА"},
+                                                            {German, "DEUTSCH"}};
+    for (const auto& [language, name] : named) EXPECT_EQ(names[language], name) << ToString(language);
+}
+
+TEST_F(Settings, TheGesturesHelpOpensOverThemAtOnceAndLeavesThemOpen) {
+    for (const bool panel : {false, true}) {
+        Options.DataDir = Folder.Path() / (panel ? "panel" : "settings");
+        InFreshProcess([&] {
+            if (panel) UseTheSettingsPanel();
+            Open();
+            OpenPopUp(*this, "GesturesInfo");
+            EXPECT_TRUE(CanTap("GotIt")) << panel;
+            EXPECT_FALSE(CanTap("GesturesInfo")) << panel;
+            Tap("GotIt");
+            Wait(1);
+            EXPECT_TRUE(CanTap("GesturesInfo")) << panel;
+        });
+    }
+}
+
 TEST_F(Settings, ClosingReportsOnlyWhatEndedUpDifferent) {
     std::vector<std::string> heard;
     GEvent_Settings_SettingChanged::RegisterListener(

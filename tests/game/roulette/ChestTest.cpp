@@ -1,5 +1,7 @@
 #include "PuppetAds.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Surroundings.h"
+#include "engine/ui/Text.h"
 #include "game/economy/roulette/ChestPopUp.h"
 #include "game/economy/roulette/PopUpReward_Slate.h"
 #include "game/economy/roulette/RouletteEvents.h"
@@ -69,6 +71,27 @@ TEST_F(ChestTest, PaysOnceWaitsForAPressAndLeavesByItself) {
     EXPECT_EQ(Balance("Hint"), 2);
     ASSERT_EQ(Closes.size(), 1u);
     EXPECT_EQ(Closes[0].RewardedData, std::nullopt);
+}
+
+TEST_F(ChestTest, ItsTitleComesInOnlyOnceTheWheelsTitleHasGone) {
+    test::RigWheel(0);
+    test::SpinTheWheel(*this);
+    test::TapWhenReady(*this, "NoAd");
+    // How much of a title shows, through its own colour and every group above it.
+    const auto seen = [this](const std::string& title) {
+        if (!Sees(title)) return false;
+        Object& object = Find(title);
+        return object.Get<Text>()->Tint.a * Surroundings::Of(object).alpha > 0.02f;
+    };
+    int together = 0, chestAlone = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const bool wheel = seen("RoulettePopUp/Title"), chest = seen("ChestPopUp/Title");
+        together += wheel && chest;
+        chestAlone += chest && !wheel;
+        Step(1);
+    }
+    EXPECT_EQ(together, 0);
+    EXPECT_GT(chestAlone, 30);
 }
 
 TEST_F(ChestTest, ShowsUpToFiveRewardsWithTheCoinsFirst) {

@@ -30,7 +30,7 @@ bool NewMarketSlate::IsOwned() const {
 
 void NewMarketSlate::UpdateNoAds() {
     const auto* manager = IAPManager_Template::i();
-    NoAdsGO->SetActive(manager && manager->ContainsNoAds(myProduct->id));
+    NoAdsGO->SetActive(manager && manager->ContainsNoAds(myProduct->id) && !IsOwned());
 }
 
 void NewMarketSlate::UpdatePrices() {

@@ -26,7 +26,8 @@ public:
     Ref<Text> SaleBadgeText;
     /// The one takes the other's place when the player has a product that is sold only once.
     Ref<Object> PriceGO, OwnedGO;
-    /// The list of what the product gives, when it has one: an owned product no longer offers it.
+    /// What the product gives: an owned product no longer offers it, and shows only its picture and that it
+    /// is owned.
     Ref<Object> RewardsGO;
 
     void Initialize(ClickAction onClicked, std::shared_ptr<const UnProductedIAP> product,

@@ -9,9 +9,9 @@ constexpr std::string_view OwnName(DeviceLanguage language) {
     using enum DeviceLanguage;
     switch (language) {
         case Arabic: return "العربية";
-        case Chinese:
-        case ChineseSimplified: return "中国人";
-        case Dutch: return "NEDERLANDSE";
+        case Chinese: return "中文";
+        case ChineseSimplified: return "简体中文";
+        case Dutch: return "NEDERLANDS";
         case English: return "ENGLISH";
         case French: return "FRANÇAIS";
         case German: return "DEUTSCH";
@@ -25,7 +25,7 @@ constexpr std::string_view OwnName(DeviceLanguage language) {
         case Russian: return "русский";
         case Spanish: return "ESPAÑOL";
         case Swedish: return "SVENSKA";
-        case Ukrainian: return "УКРАЇНА";
+        case Ukrainian: return "УКРАЇНСЬКА";
         default: return "";
     }
 }

@@ -179,7 +179,10 @@ void PopUp_Template::ShowAdvancedPopUp(const std::string& alias) {
     if (!i()) return;
     const Ref<AdvancedPopUp> popUp = i()->AdvancedPopUps.ValueOr(alias);
     if (!popUp) return Trace::LogError("PopUp: Advanced PopUp '" + alias + "' not found");
-    popUp->Owner().SetActive(true);
+    // Over whatever is open already, such as the settings that ask for the gestures' help.
+    Object& owner = popUp->Owner();
+    if (owner.Parent()) owner.SetSiblingIndex(static_cast<int>(owner.Parent()->Children().size()));
+    owner.SetActive(true);
     popUp->InitializePopUp();
 }
 
