@@ -51,8 +51,10 @@ protected:
     DataBase& operator=(const DataBase&) = delete;
 
     virtual std::string Serialize() const = 0;
-    /// False for a record that was read whole but cannot be used. The load then takes the other file.
-    virtual bool IsFit() const { return true; }
+    /// False for a record that was read whole but cannot be used. The load then takes the other file. Every
+    /// save writes its time and marks its record as saved, so a text with neither, such as "{}", was not
+    /// written by one.
+    virtual bool IsFit() const { return FirstSave || Save_Time != DateTime(); }
     std::shared_ptr<DataBase> ReadNewest(Parser parse);
     static std::shared_ptr<DataBase> ReadQuietly(const std::filesystem::path& file, Parser parse);
     static std::shared_ptr<DataBase> ReadReporting(const std::filesystem::path& file, Parser parse);

@@ -19,6 +19,7 @@
 #include "game/progression/GameFlow/LevelSession.h"
 #include "game/progression/GameFlow/LoadingScreenManager_Template.h"
 #include "game/progression/GameFlow/MenuController_Template.h"
+#include "game/progression/GameFlow/SaveNotices.h"
 #include "game/table/GameControllerEvents.h"
 #include "game/toolkit/PopUps/PopUp_Template.h"
 
@@ -83,6 +84,7 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> myBehaviour, c
     Scenes::Load(loadingSceneName(), SceneMode::Additive);
     Trace::Log("GF: Initialize...");
     Scenes::OnActiveChanged.AddUnique(this, &GameFlow_Template::SceneChanged);
+    SaveNotices::Listen(*this);
     LoadSession();
     LoadProfile();
     if (IsInHistory(*CurrentSession, *Profile)) SessionDiscard(false);
@@ -103,7 +105,11 @@ void GameFlow_Template::LoadProfile() {
     if (ForceNewProfile()) {
         Profile->UpdateBD = true;
     } else {
+        const auto fresh = Profile;
         Profile = Profile->Load();
+        // The player's main file is named first; the twin's copy holds the same save.
+        if (Profile == fresh && !Profile->SetAsideFiles.empty())
+            SaveNotices::TellProgressLost(Profile->SetAsideFiles.front());
     }
     if (VersionCode() != kNeverMigrate && VersionCode() != Profile->VersionCode) CheckVersion();
     if (!Profile->FirstSave) Profile->Save();
@@ -245,6 +251,8 @@ void GameFlow_Template::OnUpdate() {
     if (due) saveDue_.reset();
     if (lastDue) lastSaveDue_.reset();
     if (due || lastDue) SaveWhatChanged();
+    SaveNotices::ShowWhatWaits(!LoadingScreenManager_Template::InLoadingScreen &&
+                               (IsMenuScene() || IsLevelsMenu() || isGameScene()));
 }
 
 void GameFlow_Template::SaveSoon() {

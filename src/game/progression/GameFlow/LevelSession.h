@@ -48,7 +48,7 @@ public:
 
 protected:
     /// A broken session is no reason to give up the other file, which may hold a sound one.
-    bool IsFit() const override { return !IsBroken(); }
+    bool IsFit() const override { return LevelSession_Template::IsFit() && !IsBroken(); }
 
 private:
     void SetUpGame() override;
