@@ -6,9 +6,13 @@
 #include "engine/audio/AudioOutput.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/FailureNotice.h"
+#include "platform/desktop/QuitDeadline.h"
 #include "platform/desktop/Window.h"
 
 namespace {
+
+/// From the moment that the game is asked to end to the moment that it ends, whatever holds it up.
+constexpr std::chrono::milliseconds kLongestEnd{800};
 
 /// The line for the player, who may have started the game from the desktop's menu and sees no terminal.
 int Fail(const std::string& line) {
@@ -31,6 +35,7 @@ int main(int argc, char** argv) {
     if (!flags) return EXIT_SUCCESS;
     flags->Device.HasDisplay = true;
 
+    platform::QuitDeadline deadline(kLongestEnd);
     try {
         app::LoadContent();
         platform::Desktop desktop(flags->Device);
@@ -38,6 +43,7 @@ int main(int argc, char** argv) {
         engine::AudioOutput::Open();
         app::StartGame();
         window.Run();
+        deadline.Start();
         engine::App::Shutdown();
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {

@@ -32,7 +32,7 @@ constexpr double kSaveDelay = 0.25;
 constexpr double kLastSaveDelay = 0.9;
 /// How long leaving the app may wait for the writes. Long enough for a slow disk; short enough that closing
 /// the game ends it at once whatever the disk does.
-constexpr std::chrono::milliseconds kLongestWaitForSaves{700};
+constexpr std::chrono::milliseconds kLongestWaitForSaves{500};
 
 bool SceneExists(const std::string& name) {
     for (int index = 0; const auto known = Scenes::NameAt(index); ++index) {
