@@ -82,12 +82,15 @@ void SaveWriter::Post(Job job) {
 
 void SaveWriter::Exclusive(const std::string& name, const std::function<void()>& work) {
     State& s = *state;
-    const std::scoped_lock write(s.writeMutex);
-    {
+    const auto drop = [&] {
         const std::scoped_lock queued(s.queueMutex);
         std::erase_if(s.queue, [&](const Job& job) { return job.Name == name; });
         s.changed.notify_all();
-    }
+    };
+    // Before the wait too, or the thread could take the job next when the one under way ends.
+    drop();
+    const std::scoped_lock write(s.writeMutex);
+    drop();
     work();
 }
 
