@@ -85,6 +85,15 @@ std::string DataBase::Stamp() {
     return lastJson_ = Serialize();
 }
 
+std::string DataBase::Restamp(std::string json) {
+    // The time comes first in every save, and is all that stamping changes once the record has been saved.
+    constexpr std::string_view kTime = R"({"Save_Time_Binary":)";
+    const auto end = json.find(',', kTime.size());
+    if (!FirstSave || !json.starts_with(kTime) || end == std::string::npos) return Stamp();
+    Save_Time = DateTime::Now();
+    return lastJson_ = json.replace(kTime.size(), end - kTime.size(), std::to_string(Save_Time.ToBinary()));
+}
+
 bool DataBase::Save() {
     if (saveLock_ || !Saveable) return false;
     const Lock lock(saveLock_);
@@ -111,8 +120,9 @@ bool DataBase::SaveInBackground() {
     if (saveLock_ || !Saveable) return false;
     const Lock lock(saveLock_);
     const std::string fileName = SAVE_FILE();
-    if (Serialize() == lastJson_ && !SaveHealth::Failing(fileName)) return false;
-    const auto bytes = Encrypt(Stamp());
+    std::string json = Serialize();
+    if (json == lastJson_ && !SaveHealth::Failing(fileName)) return false;
+    const auto bytes = Encrypt(Restamp(std::move(json)));
     if (!bytes) {
         Trace::LogError("DATA: Save Failed!, reason: The record could not be encrypted");
         return false;

@@ -62,6 +62,8 @@ protected:
 private:
     /// Stamps the time of this save, and answers the text to write.
     std::string Stamp();
+    /// The same for a record that was encoded as `json` just now, without encoding it again.
+    std::string Restamp(std::string json);
 
     bool saveLock_ = false;
     bool loadLock_ = false;
