@@ -103,6 +103,24 @@ TEST_F(Killed, AtAnyMomentOfASaveTheNextStartHasTheLastOneOrThatOne) {
                Told->Completed.load(), draftsLeft);
 }
 
+TEST_F(Killed, TheAnswersOfAFirstStartOutliveAKillASecondLater) {
+    Options.Eu = true;
+    test::InFreshProcess([&] {
+        Boot();
+        test::AnswerConsent(*this, "NoButton");
+        const auto second = std::chrono::steady_clock::now() + 1s;
+        while (std::chrono::steady_clock::now() < second) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+        }
+    });
+    Boot();
+    WaitUntil([] { return Profile::instance() != nullptr; });
+    Wait(2);
+    EXPECT_EQ(ZorvanGDPRManager::GDPR_Profile(), ZorvanGDPR::GDPRAnswerEnum::AnswerNo);
+    EXPECT_FALSE(ZorvanGDPRManager::GPDR_Popup_Opened);
+}
+
 TEST_F(Killed, BetweenMovesTheNextStartHasAllButThoseOfTheLastSecond) {
     test::InFreshProcess([&] {
         test::StartAtTable(*this);
