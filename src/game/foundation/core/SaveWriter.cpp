@@ -24,13 +24,18 @@ struct State {
     bool started = false;
     /// Held for each write, by the thread or by `Exclusive`.
     std::mutex writeMutex;
+    /// The one that a forked process left behind.
+    State* parents = nullptr;
 };
 
 State* state = new State;
 
 void ForgetInChild() {
-    // The child has none of the parent's threads, and a lock may have been held when it forked.
-    state = new State;  // NOLINT(cppcoreguidelines-owning-memory): the old one may still be in use.
+    // The child has none of the parent's threads, and a lock may have been held when it forked, so the old
+    // one stays as it is, only to be reached.
+    auto* fresh = new State;  // NOLINT(cppcoreguidelines-owning-memory)
+    fresh->parents = state;
+    state = fresh;
 }
 
 [[maybe_unused]] const bool forgetsInChild = pthread_atfork(nullptr, nullptr, ForgetInChild) == 0;
