@@ -21,18 +21,19 @@ public:
     bool Saveable = true;
     /// False for a record that was never saved.
     bool FirstSave = false;
-
-    /// The file's name in the data folder.
-    virtual std::string SAVE_FILE() const = 0;
-
     /// Files that the load which made this record set aside, unread or unfit, as "<name>.unreadable". Not
     /// saved.
     std::vector<std::filesystem::path> SetAsideFiles;
 
     virtual ~DataBase() = default;
 
+    /// The file's name in the data folder.
+    virtual std::string SAVE_FILE() const = 0;
+
     /// Writes the twin and then the main file, each replaced whole, so that one good copy exists at every
-    /// moment. A failure is logged and leaves the last save in place. Answers whether this one is on disk.
+    /// moment, on this thread: an older write of the file that waits in `SaveWriter` is dropped, and one
+    /// under way is waited for. A failure is logged and leaves the last save in place. Answers whether this
+    /// one is on disk.
     bool Save();
     /// The same, but only when the record has changed since its last save or that save failed, and with the
     /// writing left to `SaveWriter`: the record is encoded now, and on disk a few milliseconds later unless
