@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "engine/core/MainThread.h"
 #include "engine/resources/Resources.h"
 #include "game/foundation/ScriptableBBDD/ScriptableBBDD.h"
 #include "game/foundation/core/Profile.h"
+#include "game/foundation/core/SaveWriter.h"
 #include "game/progression/GameFlow/GameBehaviour.h"
 #include "platform/desktop/Desktop.h"
 
@@ -40,6 +42,22 @@ void Save(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(Save)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+/// What a save after a move costs the frame: the encoding of a record that changed, while its thread writes.
+/// `Save` above is what the frame paid when the writing was its own.
+void SaveInBackground(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / ("klondike-bench-" + std::to_string(::getpid()));
+    const platform::Desktop desktop({.DataDir = folder});
+    const auto profile = Veteran(static_cast<int>(state.range()));
+    for (auto _ : state) {
+        ++profile->Played_Levels;
+        profile->SaveInBackground();
+        engine::MainThread::Drain();
+    }
+    SaveWriter::Wait(std::chrono::seconds(10));
+    fs::remove_all(folder);
+}
+BENCHMARK(SaveInBackground)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 /// What the menu and the level map ask of the history when they open.
 void History(benchmark::State& state) {

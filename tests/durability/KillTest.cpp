@@ -9,6 +9,7 @@
 #include "support/GameTest.h"
 #include "support/Knob.h"
 #include "support/TableJourneys.h"
+#include "support/TablePlayer.h"
 
 namespace game {
 namespace {
@@ -48,6 +49,22 @@ protected:
         return !HasFailure();
     }
 
+    /// Draws again and again through the pointer, each draw followed by a second of frames at their real
+    /// pace, and tells how many moves have had their second.
+    [[noreturn]] void DrawForEver() {
+        test::TablePlayer player(*this);
+        for (;;) {
+            player.Draw();
+            const int moves = test::CurrentTableau().MoveIndex;
+            const auto second = std::chrono::steady_clock::now() + 1s;
+            while (std::chrono::steady_clock::now() < second) {
+                Step();
+                std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+            }
+            Told->Completed = moves;
+        }
+    }
+
     Progress* Told =
         new (::mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
             Progress{};
@@ -84,6 +101,57 @@ TEST_F(Killed, AtAnyMomentOfASaveTheNextStartHasTheLastOneOrThatOne) {
     EXPECT_TRUE(Resumes());
     fmt::print("{} kills among {} pairs of saves; after {} a file lay half done\n", kills,
                Told->Completed.load(), draftsLeft);
+}
+
+TEST_F(Killed, TheAnswersOfAFirstStartOutliveAKillASecondLater) {
+    Options.Eu = true;
+    test::InFreshProcess([&] {
+        Boot();
+        test::AnswerConsent(*this, "NoButton");
+        const auto second = std::chrono::steady_clock::now() + 1s;
+        while (std::chrono::steady_clock::now() < second) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+        }
+    });
+    Boot();
+    WaitUntil([] { return Profile::instance() != nullptr; });
+    Wait(2);
+    EXPECT_EQ(ZorvanGDPRManager::GDPR_Profile(), ZorvanGDPR::GDPRAnswerEnum::AnswerNo);
+    EXPECT_FALSE(ZorvanGDPRManager::GPDR_Popup_Opened);
+}
+
+TEST_F(Killed, BetweenMovesTheNextStartHasAllButThoseOfTheLastSecond) {
+    test::InFreshProcess([&] {
+        test::StartAtTable(*this);
+        Quit();
+    });
+    test::Dice dice(test::Knob("KLONDIKE_SEED", 1));
+    const int kills = std::max(test::Knob("KLONDIKE_KILLS", 30) / 10, 1);
+    for (int kill = 0; kill < kills; ++kill) {
+        const int before = Told->Completed;
+        const pid_t game = ::fork();
+        if (game == 0) {
+            Boot();
+            test::ArriveAtTable(*this);
+            DrawForEver();
+        }
+        const int target = before + dice.Between(1, 3);
+        while (Told->Completed < target) {
+            ASSERT_EQ(::waitpid(game, nullptr, WNOHANG), 0) << "The start after kill " << kill << " failed";
+            std::this_thread::sleep_for(1ms);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(dice.Between(0, 1000)));
+        ::kill(game, SIGKILL);
+        ::waitpid(game, nullptr, 0);
+        test::InFreshProcess([&] {
+            Boot();
+            test::ArriveAtTable(*this);
+            EXPECT_THAT(test::CurrentTableau().MoveIndex,
+                        testing::AnyOf(Told->Completed.load(), Told->Completed + 1));
+        });
+        ASSERT_FALSE(HasFailure()) << "after kill " << kill;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "support/DesktopTest.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <thread>
 
 #include "engine/resources/Resources.h"
 #include "platform/Files.h"
@@ -64,6 +68,38 @@ TEST(DesktopLinks, ALinkReachesTheOpenerAsOneWordAndAnOptionNever) {
     Get<Device>().OpenUrl("https://example.org/?a=$(id); b");
     while (::wait(nullptr) > 0) continue;
     EXPECT_EQ(engine::ReadFile(folder.Path() / "xdg-open.log"), "https://example.org/?a=$(id); b|");
+}
+
+/// The children of this process that have ended and not been waited for.
+int ZombieChildren() {
+    int zombies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string stat = engine::ReadFile(entry.path() / "stat").value_or("");
+        const auto afterName = stat.rfind(')');
+        if (afterName == std::string::npos) continue;
+        char state = 0;
+        int parent = 0;
+        if (std::sscanf(stat.c_str() + afterName + 1, " %c %d", &state, &parent) == 2)
+            zombies += parent == ::getpid() && state == 'Z';
+    }
+    return zombies;
+}
+
+TEST(DesktopLinks, AnOpenerThatHasEndedLeavesNoZombie) {
+    const test::TemporaryFolder folder;
+    const auto opener = folder.Path() / "xdg-open";
+    ReplaceFile(opener, "#!/bin/sh\necho \"$1\" >> \"$0.log\"\n");
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    ::setenv("PATH", folder.Path().c_str(), 1);
+
+    const Desktop desktop({.DataDir = folder.Path(), .HasDisplay = true});
+    Get<Device>().OpenUrl("https://example.org/");
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while ((!engine::ReadFile(folder.Path() / "xdg-open.log") || ZombieChildren() > 0) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(engine::ReadFile(folder.Path() / "xdg-open.log"), "https://example.org/\n");
+    EXPECT_EQ(ZombieChildren(), 0);
 }
 
 class HttpTest : public test::DesktopTest {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -92,7 +93,6 @@ void DesktopDevice::OpenUrl(const std::string& url) {
 
 void DesktopDevice::Launch(std::vector<std::string> command) {
     if (!hasDisplay_) return;
-    std::erase_if(launched_, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
 
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
@@ -105,7 +105,8 @@ void DesktopDevice::Launch(std::vector<std::string> command) {
     }
     pid_t child = 0;
     if (posix_spawnp(&child, arguments[0], &quiet, nullptr, arguments.data(), environ) == 0) {
-        launched_.push_back(child);
+        // Waits for this child alone, which may outlive the game, so that it leaves no zombie behind.
+        std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
     }
     posix_spawn_file_actions_destroy(&quiet);
 }

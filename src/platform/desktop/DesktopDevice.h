@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <vector>
 
 #include "platform/Device.h"
@@ -34,8 +32,8 @@ public:
     bool InternetReachable() const override { return Online; }
     void OpenUrl(const std::string& url) override;
 
-    /// Starts a program of the desktop, without a shell, and does not wait for it. Its failure goes
-    /// unnoticed. Without a display nothing is started.
+    /// Starts a program of the desktop, without a shell, and does not wait for it; a thread of its own reaps
+    /// it when it ends. Its failure goes unnoticed. Without a display nothing is started.
     void Launch(std::vector<std::string> command);
 
     static std::string Version();
@@ -45,7 +43,6 @@ private:
     std::filesystem::path cache_;
     int lock_;
     bool hasDisplay_;
-    std::vector<pid_t> launched_;
 };
 
 }  // namespace platform

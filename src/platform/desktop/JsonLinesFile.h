@@ -16,7 +16,9 @@ public:
     explicit JsonLinesFile(std::filesystem::path file, std::uintmax_t maxBytes = 512 << 10)
         : file_(std::move(file)), maxBytes_(maxBytes) {}
 
-    /// An entry that cannot be written, or would not fit an empty file, is dropped; the answer is then false.
+    /// An entry that cannot be written whole, or would not fit an empty file, is dropped, and none of it
+    /// stays in the file; the answer is then false. A line that an earlier run left cut short is taken off
+    /// first.
     bool Append(const engine::Json& entry) const;
     /// What both files hold, oldest first, without the lines that are damaged.
     std::vector<engine::Json> ReadAll() const;

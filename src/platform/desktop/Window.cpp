@@ -144,6 +144,10 @@ Window::Window(const DeviceOptions& options, Shell& shell)
 
 Window::~Window() = default;
 
+bool Window::Signalled() {
+    return signalled;
+}
+
 void Window::Open(glm::ivec2 size, bool accelerated) {
     target_.reset();
     window_.reset();

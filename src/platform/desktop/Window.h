@@ -27,6 +27,8 @@ public:
 
     /// Runs frames until the game quits, the window is closed or a signal asks the program to end.
     void Run();
+    /// A signal has asked the program to end. Any thread may ask.
+    static bool Signalled();
 
 private:
     struct Video;

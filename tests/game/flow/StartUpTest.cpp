@@ -124,26 +124,59 @@ TEST_F(StartUp, AWonLevelDoesNotComeBackAfterACrash) {
 TEST_F(StartUp, ABrokenSessionIsDiscardedAndCostsNoProgress) {
     LeaveInLevel(3, {1, 2});
     const std::string sound = SavedText("SessionFile.dat");
-    const std::pair<const char*, const char*> damages[] = {
-        {"\"_Parameters\"", "\"x\""},
-        {"\"ID\":3", "\"ID\":-2147483648"},
-        {"\"ParentLevel\":1", "\"ParentLevel\":0"},
-        {"\"CoinsNeededToWin\"", "\"x\""},
-        {"\"SceneName\":\"Game\"", "\"SceneName\":\"Nowhere\""},
-        {"\"_klondikeTableau\"", "\"x\""},
-        {"\"_cards\":[", "\"_cards\":[{},"},
-        {"\"_Number\":1,", "\"_Number\":2,"},
-        {"\"_deck_Index\":6", "\"_deck_Index\":60"},
-        {"\"drawmode\":1", "\"drawmode\":0"},
-        {"\"_queue\":[", R"("_queue":[{"MoveIndex":1,"QueueType":77})"}};
-    for (const auto& [from, to] : damages) {
+    // A deal that cannot be played is set aside whole; a scene that is gone only shows at the end of the
+    // splash.
+    const struct {
+        const char *from, *to;
+        bool setAside;
+    } damages[] = {{"\"_Parameters\"", "\"x\"", true},
+                   {"\"ID\":3", "\"ID\":-2147483648", true},
+                   {"\"ParentLevel\":1", "\"ParentLevel\":0", true},
+                   {"\"CoinsNeededToWin\"", "\"x\"", true},
+                   {"\"SceneName\":\"Game\"", "\"SceneName\":\"Nowhere\"", false},
+                   {"\"_klondikeTableau\"", "\"x\"", true},
+                   {"\"_cards\":[", "\"_cards\":[{},", true},
+                   {"\"_Number\":1,", "\"_Number\":2,", true},
+                   {"\"_deck_Index\":6", "\"_deck_Index\":60", true},
+                   {"\"drawmode\":1", "\"drawmode\":0", true},
+                   {"\"_queue\":[", R"("_queue":[{"MoveIndex":1,"QueueType":77})", true}};
+    for (const auto& [from, to, setAside] : damages) {
         SCOPED_TRACE(from);
+        for (const char* copy : {"SessionFile.dat.unreadable", "temp_SessionFile.dat.unreadable"})
+            std::filesystem::remove(SaveFilePath(copy));
         WriteSave("SessionFile.dat", Replaced(sound, from, to));
         InFreshProcess([&] {
             Boot();
             EXPECT_EQ(Scenes::ActiveName(), "Menu");
             EXPECT_THAT(HistoryLevels(), ElementsAre(1, 2));
-            EXPECT_THAT(reports.Warnings, ElementsAre("GameFlow: Session was broken, discarding..."));
+            if (setAside) {
+                EXPECT_THAT(reports.Warnings, IsEmpty());
+                EXPECT_EQ(SavedText("SessionFile.dat.unreadable"), Replaced(sound, from, to));
+                EXPECT_TRUE(SavedBytes("temp_SessionFile.dat.unreadable"));
+            } else {
+                EXPECT_THAT(reports.Warnings, ElementsAre("GameFlow: Session was broken, discarding..."));
+            }
+        });
+    }
+}
+
+TEST_F(StartUp, ASessionFileWithAnImpossibleDealGivesWayToItsTwin) {
+    LeaveInLevel(3, {1, 2});
+    const std::string sound = SavedText("SessionFile.dat");
+    const std::pair<const char*, const char*> damages[] = {{"\"_Number\":1,", "\"_Number\":2,"},
+                                                           {"\"_deck_Index\":6", "\"_deck_Index\":60"}};
+    for (const auto& [from, to] : damages) {
+        SCOPED_TRACE(from);
+        std::filesystem::remove(SaveFilePath("SessionFile.dat.unreadable"));
+        WriteSave("SessionFile.dat", sound);
+        WriteBytes("SessionFile.dat", Encrypted(Replaced(sound, from, to)));
+        InFreshProcess([&] {
+            Boot();
+            EXPECT_EQ(Scenes::ActiveName(), "Game");
+            EXPECT_EQ(Session().LevelID(), 3);
+            EXPECT_EQ(Session().KlondikeTableau->MoveIndex, 1);
+            EXPECT_EQ(SavedText("SessionFile.dat.unreadable"), Replaced(sound, from, to));
+            EXPECT_THAT(reports.Warnings, IsEmpty());
         });
     }
 }

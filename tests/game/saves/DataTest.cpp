@@ -1,5 +1,7 @@
 #include "game/foundation/core/Data.h"
 
+#include "game/foundation/core/SaveWriter.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -110,6 +112,32 @@ TEST_F(SaveFile, OpensslReadsOursAndWeReadOpenssls) {
     ASSERT_EQ(Openssl("-e", "plain", kMain), 0);
     EXPECT_EQ(Load()->Text, "theirs");
     EXPECT_EQ(Load()->Number, 7);
+}
+
+TEST_F(SaveFile, InTheBackgroundOnlyAChangeOrAFailedSaveIsWrittenAgain) {
+    Note note;
+    const auto written = [] {
+        EXPECT_TRUE(SaveWriter::Wait(10s));
+        RunFrames();
+        return Load();
+    };
+    note.Text = "first";
+    ASSERT_TRUE(note.SaveInBackground());
+    EXPECT_EQ(written()->Text, "first");
+    Time::SetWallClock(Time::WallClock() + 1h);
+    EXPECT_FALSE(note.SaveInBackground());
+
+    note.Text = "second";
+    Obstruct(kTwin);
+    ASSERT_TRUE(note.SaveInBackground());
+    EXPECT_EQ(written()->Text, "first");
+    std::filesystem::remove(SaveFilePath(kTwin + ".new"));
+    Time::SetWallClock(Time::WallClock() + 1h);
+    ASSERT_TRUE(note.SaveInBackground()) << "It failed last time";
+    const auto loaded = written();
+    EXPECT_EQ(loaded->Text, "second");
+    EXPECT_EQ(loaded->Save_Time, note.Save_Time);
+    EXPECT_EQ(SavedText(kMain), ToJson(note));
 }
 
 TEST_F(SaveFile, TheNewerFileWinsByUniversalTime) {

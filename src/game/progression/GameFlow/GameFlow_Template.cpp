@@ -6,8 +6,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
+#include "game/Klondike/KlondikeEvents.h"
 #include "game/economy/CurrencySystem/CurrencyManager_Template.h"
 #include "game/foundation/core/Profile.h"
+#include "game/foundation/core/SaveWriter.h"
 #include "game/foundation/core/Trace.h"
 #include "game/online/RemoteConfig/RemoteConfigManager.h"
 #include "game/presentation/SoundFrameWork/SoundSystem.h"
@@ -17,12 +19,20 @@
 #include "game/progression/GameFlow/LevelSession.h"
 #include "game/progression/GameFlow/LoadingScreenManager_Template.h"
 #include "game/progression/GameFlow/MenuController_Template.h"
+#include "game/progression/GameFlow/SaveNotices.h"
+#include "game/table/GameControllerEvents.h"
 #include "game/toolkit/PopUps/PopUp_Template.h"
 
 namespace game {
 namespace {
 
 constexpr int kNeverMigrate = -1;
+/// From an action to the look for what it changed, and to the last look, in real seconds.
+constexpr double kSaveDelay = 0.25;
+constexpr double kLastSaveDelay = 0.9;
+/// How long leaving the app may wait for the writes. Long enough for a slow disk; short enough that closing
+/// the game ends it at once whatever the disk does.
+constexpr std::chrono::milliseconds kLongestWaitForSaves{500};
 
 bool SceneExists(const std::string& name) {
     for (int index = 0; const auto known = Scenes::NameAt(index); ++index) {
@@ -54,6 +64,13 @@ void ApplyFirstRunDefaults(Profile& profile) {
 
 void GameFlow_Template::OnCreate() {
     ClaimForTheRun(this);
+    // What the player does on the table, also where a card moves by itself in consequence.
+    GEvent_Game_CardMoved::RegisterListener(this, &GameFlow_Template::SaveSoon);
+    GEvent_Game_DrawCycle::RegisterListener(this, &GameFlow_Template::SaveSoon);
+    GEvent_Game_DrawCycle_UnDo::RegisterListener(this, &GameFlow_Template::SaveSoon);
+    GEvent_Game_Turn::RegisterListener(this, &GameFlow_Template::SaveSoon);
+    GEvent_Game_UnDo::RegisterListener(this, &GameFlow_Template::SaveSoon);
+    GEvent_Game_PlayHint::RegisterListener(this, &GameFlow_Template::SaveSoon);
 }
 
 void GameFlow_Template::OnDestroy() {
@@ -67,6 +84,7 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> myBehaviour, c
     Scenes::Load(loadingSceneName(), SceneMode::Additive);
     Trace::Log("GF: Initialize...");
     Scenes::OnActiveChanged.AddUnique(this, &GameFlow_Template::SceneChanged);
+    SaveNotices::Listen(*this);
     LoadSession();
     LoadProfile();
     if (IsInHistory(*CurrentSession, *Profile)) SessionDiscard(false);
@@ -87,7 +105,11 @@ void GameFlow_Template::LoadProfile() {
     if (ForceNewProfile()) {
         Profile->UpdateBD = true;
     } else {
+        const auto fresh = Profile;
         Profile = Profile->Load();
+        // The player's main file is named first; the twin's copy holds the same save.
+        if (Profile == fresh && !Profile->SetAsideFiles.empty())
+            SaveNotices::TellProgressLost(Profile->SetAsideFiles.front());
     }
     if (VersionCode() != kNeverMigrate && VersionCode() != Profile->VersionCode) CheckVersion();
     if (!Profile->FirstSave) Profile->Save();
@@ -220,6 +242,29 @@ void GameFlow_Template::SaveChangedProfile() {
 void GameFlow_Template::OnUpdate() {
     if (Input::KeyPressed(Key::Back) && !NoAndroidBack)
         OnAndroidBackButtonPress.Raise(PopUp_Template::IsAnyPopUpActive());
+    // Any answer, choice or purchase begins with one of these.
+    if (Input::PointerReleased() || Input::KeyPressed(Key::Back)) SaveSoon();
+
+    const double now = Time::RealNow();
+    const bool due = saveDue_ && now >= *saveDue_;
+    const bool lastDue = lastSaveDue_ && now >= *lastSaveDue_;
+    if (due) saveDue_.reset();
+    if (lastDue) lastSaveDue_.reset();
+    if (due || lastDue) SaveWhatChanged();
+    SaveNotices::ShowWhatWaits(!LoadingScreenManager_Template::InLoadingScreen &&
+                               (IsMenuScene() || IsLevelsMenu() || isGameScene()));
+}
+
+void GameFlow_Template::SaveSoon() {
+    const double now = Time::RealNow();
+    // Never put off: a player who keeps moving still has each move on disk within a second.
+    if (!saveDue_) saveDue_ = now + kSaveDelay;
+    lastSaveDue_ = now + kLastSaveDelay;
+}
+
+void GameFlow_Template::SaveWhatChanged() {
+    if (CurrentSession && GB_SessionPersists()) CurrentSession->SaveInBackground();
+    if (Profile) Profile->SaveInBackground();
 }
 
 void GameFlow_Template::OnAppPause(bool paused) {
@@ -239,11 +284,14 @@ void GameFlow_Template::OnAppQuit() {
 void GameFlow_Template::SaveAndQuit() {
     if (!Profile) return;  // Start-up has not loaded anything yet.
     if (CurrentSession && GB_SessionPersists()) {
-        CurrentSession->Save();
+        CurrentSession->SaveInBackground();
     } else if (CurrentSession) {
         SessionDiscard(true);
     }
-    Profile->Save();
+    Profile->SaveInBackground();
+    // A write that takes longer is left to finish while the app is away, or to be cut off with the process;
+    // the twins keep one whole copy either way.
+    SaveWriter::Wait(kLongestWaitForSaves);
 }
 
 }  // namespace game

@@ -45,8 +45,12 @@ public:
     void LoadSession();
     /// Leaves the splash a frame later, for the saved level if there is one.
     void StartGame();
-    /// Saves the session, or discards it when sessions do not persist, and then the profile.
+    /// Saves the session, or discards it when sessions do not persist, and then the profile, and waits a
+    /// little for the writes.
     void SaveAndQuit();
+    /// Something that the player did changed the session or the profile: whatever changed is written within
+    /// a second, off the main thread. A burst of actions is written together.
+    void SaveSoon();
     /// The profile becomes a copy of `modifiedProfile`, and is saved.
     void ModifyProfile(const game::Profile& modifiedProfile);
     /// For a card table that runs without the earlier scenes: starts a session of its `Test_Level`, else
@@ -160,8 +164,13 @@ private:
     void ForgetLevels(int first, int last);
     void RecordLevelsAsWon(int first, int last);
 
+    void SaveWhatChanged();
+
     Action sceneChangedCallback_;
     bool ignoreFirstPause_ = true;
+    /// Real times of the next look for changes, and of the one after the last action, which catches what an
+    /// action's animation or a button's delay changed later.
+    std::optional<double> saveDue_, lastSaveDue_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/economy/CurrencySystem/CurrencyManager_Template.h"
 #include "game/foundation/ScriptableBBDD/DBReader.h"
 #include "game/foundation/core/Profile.h"
+#include "game/foundation/core/SaveWriter.h"
 #include "game/foundation/core/Trace.h"
 #include "game/progression/GameFlow/GameFlowEvents.h"
 #include "game/progression/GameFlow/GameFlow_Template.h"
@@ -205,10 +206,12 @@ void GameFlow_Template::CheckForDisposseSession_InMenu() {
 }
 
 void GameFlow_Template::DeleteSessionFiles() {
-    // A twin that stayed would bring the level back after a crash.
+    // A twin that stayed would bring the level back after a crash, and so would a write still on its way.
     const std::string file = LevelSession().SAVE_FILE();
-    DeleteSavedFile(TwinFileName(file));
-    DeleteSavedFile(file);
+    SaveWriter::Exclusive(file, [&] {
+        DeleteSavedFile(TwinFileName(file));
+        DeleteSavedFile(file);
+    });
 }
 
 bool GameFlow_Template::DeleteSavedFile(const std::string& SAVE_FILE) {

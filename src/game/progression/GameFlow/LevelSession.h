@@ -46,6 +46,10 @@ public:
     /// Deals by the profile's draw mode and difficulty. Does nothing without a profile.
     void Set_PokerTableau();
 
+protected:
+    /// A broken session is no reason to give up the other file, which may hold a sound one.
+    bool IsFit() const override { return LevelSession_Template::IsFit() && !IsBroken(); }
+
 private:
     void SetUpGame() override;
 };

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace platform {
+
+/// Ends the process at most `grace` after it was asked to end, by a signal or by `Start`, whatever holds it
+/// up then: a save on a disk that hangs, or a thread that will not stop. The saves' twins hold a whole copy
+/// at every moment, so this loses nothing that a kill would not. One to a process, for `main`.
+class QuitDeadline {
+public:
+    explicit QuitDeadline(std::chrono::milliseconds grace);
+    QuitDeadline(const QuitDeadline&) = delete;
+    /// The process got to its end in time.
+    ~QuitDeadline();
+
+    /// The game has been asked to end.
+    void Start();
+
+private:
+    void Watch();
+
+    const std::chrono::milliseconds grace_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::optional<std::chrono::steady_clock::time_point> asked_;
+    bool ended_ = false;
+    std::thread watcher_;
+};
+
+}  // namespace platform
