@@ -7,11 +7,13 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RasterCache.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine {
 namespace {
 
-std::unique_ptr<Painter> PainterFor(SDL_Renderer* target) {
+std::unique_ptr<Painter> PainterFor(SDL_Renderer* target, SDL_Window* window) {
+    if (!target) return Painter::ForWindow(window);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(target, &info);
     return info.flags & SDL_RENDERER_SOFTWARE ? Painter::ForSoftware(target) : Painter::ForGpu(target);
@@ -21,7 +23,8 @@ std::unique_ptr<Painter> PainterFor(SDL_Renderer* target) {
 
 struct Renderer::Parts {
     SDL_Renderer* Target;
-    std::unique_ptr<Painter> Brush = PainterFor(Target);
+    SDL_Window* Window = nullptr;
+    std::unique_ptr<Painter> Brush = PainterFor(Target, Window);
     RasterCache Cache;
     DrawList Composed, Shown;
     /// The size at which the target shows `Shown` for good; empty while it does not.
@@ -29,7 +32,11 @@ struct Renderer::Parts {
 
     PixelBox Output() const {
         PixelBox output;
-        SDL_GetRendererOutputSize(Target, &output.right, &output.bottom);
+        if (Target) {
+            SDL_GetRendererOutputSize(Target, &output.right, &output.bottom);
+        } else {
+            SDL_GetWindowSizeInPixels(Window, &output.right, &output.bottom);
+        }
         return output;
     }
 
@@ -44,6 +51,7 @@ struct Renderer::Parts {
 };
 
 Renderer::Renderer(SDL_Renderer* target) : parts_(new Parts{target}) {}
+Renderer::Renderer(SDL_Window* window) : parts_(new Parts{nullptr, window}) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list) {
@@ -62,14 +70,25 @@ bool Renderer::DrawScenes(bool force, const std::function<void(DrawList&)>& abov
     if (above) above(parts.Composed);
     if (!force && parts.ShownAt == parts.Output() && parts.Composed == parts.Shown) return false;
 
+    const bool changed = parts.Composed != parts.Shown;
     Draw(parts.Composed);
     std::swap(parts.Composed, parts.Shown);
     if (!parts.Cache.UsedStandIn()) parts.ShownAt = parts.Output();
+    if (force) parts.Brush->ShowAllAgain();
+    if (changed) Pointer::ScreenChanged();
     return true;
 }
 
+void Renderer::Present() {
+    parts_->Brush->Present();
+}
+
+bool Renderer::Settling() const {
+    return parts_->ShownAt != parts_->Output();
+}
+
 void Renderer::DropTextures() {
-    parts_.reset(new Parts{parts_->Target});
+    parts_.reset(new Parts{parts_->Target, parts_->Window});
 }
 
 }  // namespace engine

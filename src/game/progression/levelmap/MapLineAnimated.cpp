@@ -3,6 +3,12 @@
 #include "engine/scene/Object.h"
 
 namespace game {
+namespace {
+
+/// The pattern creeps a pixel or so in this time, so a screen at rest need not show it more often.
+constexpr float kStepSeconds = 0.1f;
+
+}  // namespace
 
 void MapLineAnimated::OnEnable() {
     if (!line) line = Owner().Get<LineGraphic>();
@@ -18,7 +24,7 @@ void MapLineAnimated::StartAnimating() {
 Routine MapLineAnimated::Run(float range, float velocity) {
     while (Animate && range > 0) {
         SetOffset(glm::mod(offset() + velocity * Time::RealDelta(), range));
-        co_await NextFrame();
+        co_await NextFrame(kStepSeconds);
     }
 }
 
