@@ -2,6 +2,7 @@
 
 #include <ranges>
 #include <span>
+#include <utility>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RasterCache.h"
@@ -29,6 +30,37 @@ Affine Straightened(Affine map) {
     if (std::abs(map.yAxis.x) < kTolerance * std::abs(map.yAxis.y)) map.yAxis.x = 0;
     return map;
 }
+
+/// Feathering sorts the edges of a mesh, which a long line would pay for in every frame although it seldom
+/// changes. So the large meshes of the last plan are kept with their fringes.
+class Fringes {
+public:
+    static Fringes& OfThisThread() {
+        thread_local Fringes fringes;
+        return fringes;
+    }
+
+    void BeginPlan() {
+        if (!fresh_.empty()) last_ = std::exchange(fresh_, {});
+    }
+
+    void Feather(Mesh& mesh) {
+        if (mesh.Vertices.size() < kLeastVertices) return mesh.Feather(kFeatherWidth);
+        const auto kept = std::ranges::find(last_, mesh, &std::pair<Mesh, Mesh>::first);
+        if (kept != last_.end()) {
+            mesh = fresh_.emplace_back(std::move(*kept)).second;
+            last_.erase(kept);
+            return;
+        }
+        Mesh plain = mesh;
+        mesh.Feather(kFeatherWidth);
+        fresh_.emplace_back(std::move(plain), mesh);
+    }
+
+private:
+    static constexpr std::size_t kLeastVertices = 64;
+    std::vector<std::pair<Mesh, Mesh>> last_, fresh_;
+};
 
 /// Makes the step for one item.
 class Planner {
@@ -81,7 +113,7 @@ public:
         step.Bounds =
             PixelBox::Around(Rect::Between(min - kFeatherWidth, max + kFeatherWidth)).Intersection(clip_);
         if (step.Bounds.Empty()) return {};
-        step.Shape.Feather(kFeatherWidth);
+        Fringes::OfThisThread().Feather(step.Shape);
         if (item.Picture) {
             const Artwork art{item.Picture};
             const Vec2 scale = art.Snap(glm::min(item.SpriteSize * ScaleOf(toTarget_), kMaxMeshTextureSide));
@@ -254,8 +286,12 @@ FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& ca
     // When there is more to rasterise, workers do it all at once, and a second pass waits for the slowest
     // of them rather than for their sum.
     cache.BeginLookAhead();
+    Fringes::OfThisThread().BeginPlan();
     FramePlan plan = PlanItems(list, screen, cache);
-    if (cache.EndLookAhead()) plan = PlanItems(list, screen, cache);
+    if (cache.EndLookAhead()) {
+        Fringes::OfThisThread().BeginPlan();
+        plan = PlanItems(list, screen, cache);
+    }
     return plan;
 }
 

@@ -35,13 +35,22 @@ std::uint32_t Sample(const Raster& texture, int u, int v) {
     return Mix(Mix(upper[0], upper[right], u & 255), Mix(lower[0], lower[right], u & 255), v & 255);
 }
 
+/// A corner with its tint premultiplied.
+struct Corner {
+    Vec2 Position, Uv;
+    std::uint32_t Tint;
+};
+
 /// One triangle, whose corners are sorted from top to bottom.
 class Triangle {
 public:
-    Triangle(const Vertex& top, const Vertex& middle, const Vertex& bottom, const Raster* texture)
+    Triangle(const Corner& top, const Corner& middle, const Corner& bottom, const Raster* texture)
         : top_(top), middle_(middle), bottom_(bottom), texture_(texture) {}
 
     void Paint(const PixelBox& clip, Raster& target) const {
+        const float left = std::min({top_.Position.x, middle_.Position.x, bottom_.Position.x});
+        const float right = std::max({top_.Position.x, middle_.Position.x, bottom_.Position.x});
+        if (FirstPixel(right) <= clip.left || FirstPixel(left) >= clip.right) return;
         const int end = std::min(FirstPixel(bottom_.Position.y), clip.bottom);
         for (int y = std::max(FirstPixel(top_.Position.y), clip.top); y < end; ++y) {
             const float level = float(y) + 0.5f;
@@ -62,12 +71,14 @@ private:
     /// The first pixel whose centre is not before `position`.
     static int FirstPixel(float position) { return PixelBox::Limited(std::ceil(position - 0.5f)); }
 
-    static Point Cross(const Vertex& upper, const Vertex& lower, float level) {
+    static Point Cross(const Corner& upper, const Corner& lower, float level) {
         const float t = Clamp01((level - upper.Position.y) / (lower.Position.y - upper.Position.y));
         const auto between = [t](float from, float to) { return from + (to - from) * t; };
+        const std::uint32_t tint = upper.Tint == lower.Tint
+                                       ? upper.Tint
+                                       : Mix(upper.Tint, lower.Tint, std::uint32_t(t * 256 + 0.5f));
         return {between(upper.Position.x, lower.Position.x), between(upper.Uv.x, lower.Uv.x),
-                between(upper.Uv.y, lower.Uv.y),
-                Mix(Premultiplied(upper.Tint), Premultiplied(lower.Tint), std::uint32_t(t * 256 + 0.5f))};
+                between(upper.Uv.y, lower.Uv.y), tint};
     }
 
     void PaintRow(const Point& left, const Point& right, const PixelBox& clip, std::uint32_t* row) const {
@@ -86,17 +97,21 @@ private:
         }
     }
 
-    const Vertex &top_, &middle_, &bottom_;
+    const Corner &top_, &middle_, &bottom_;
     const Raster* texture_;
 };
 
 }  // namespace
 
 void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& clip, Raster& target) {
+    thread_local std::vector<Corner> corners;
+    corners.clear();
+    for (const Vertex& vertex : mesh.Vertices)
+        corners.push_back({vertex.Position, vertex.Uv, Premultiplied(vertex.Tint)});
     for (std::size_t at = 0; at + 2 < mesh.Indices.size(); at += 3) {
-        const Vertex* a = &mesh.Vertices[mesh.Indices[at]];
-        const Vertex* b = &mesh.Vertices[mesh.Indices[at + 1]];
-        const Vertex* c = &mesh.Vertices[mesh.Indices[at + 2]];
+        const Corner* a = &corners[mesh.Indices[at]];
+        const Corner* b = &corners[mesh.Indices[at + 1]];
+        const Corner* c = &corners[mesh.Indices[at + 2]];
         if (b->Position.y < a->Position.y) std::swap(a, b);
         if (c->Position.y < b->Position.y) std::swap(b, c);
         if (b->Position.y < a->Position.y) std::swap(a, b);
