@@ -63,7 +63,7 @@ measure() {
 tap 367 594      # privacy: yes
 tap 455 804      # cookies: OK
 measure menu
-tap 69 903; measure map; xdotool key --window "$window" Escape; sleep 3
+tap 69 903; measure map; tap 40 40         # the map's back arrow
 tap 169 903; measure wheel; tap 496 36     # the wheel's close button
 tap 269 903; measure shop; xdotool key --window "$window" Escape; sleep 3
 tap 370 903; measure theme; xdotool key --window "$window" Escape; sleep 3
