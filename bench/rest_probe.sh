@@ -53,10 +53,11 @@ sleep 6
 window=$(xdotool search --name '^Klondike$' | head -1)
 tap() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep "${3:-3}"; }
 park() { xdotool mousemove --window "$window" 530 480; sleep 2; }
+shoot() { [ -z "${SHOTS:-}" ] || import -window root "$SHOTS/$1.png"; }
 measure() {
     park
     echo "$1 $(share $pid)"
-    [ -z "${SHOTS:-}" ] || import -window root "$SHOTS/$1.png"
+    shoot "$1"
 }
 
 # The places of the buttons at 540x960, from the top left.
@@ -65,7 +66,8 @@ tap 455 804      # cookies: OK
 measure menu
 tap 69 903; measure map; tap 40 40         # the map's back arrow
 tap 169 903; measure wheel; tap 496 36     # the wheel's close button
-tap 269 903; measure shop; xdotool key --window "$window" Escape; sleep 3
-tap 370 903; measure theme; xdotool key --window "$window" Escape; sleep 3
-tap 470 903; measure settings; xdotool key --window "$window" Escape; sleep 3
-tap 270 614 8; measure table
+tap 269 903; measure shop; tap 500 38       # the shop's close button
+tap 370 890; measure theme; tap 476 144     # the theme's close button
+tap 470 890; measure settings; tap 476 80   # the settings' close button
+tap 270 614 8; measure first-play-question
+tap 167 610 10; measure table

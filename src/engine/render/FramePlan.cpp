@@ -295,6 +295,15 @@ FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& ca
     return plan;
 }
 
+std::optional<FramePlan> PlanFrameUnlessWaiting(const DrawList& list, int width, int height,
+                                                RasterCache& cache) {
+    cache.BeginLookAhead();
+    Fringes::OfThisThread().BeginPlan();
+    FramePlan plan = PlanItems(list, {0, 0, width, height}, cache);
+    if (cache.EndLookAhead()) return std::nullopt;
+    return plan;
+}
+
 std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& after) {
     std::span<const PaintStep> old = before, fresh = after;
     while (!old.empty() && !fresh.empty() && old.front() == fresh.front()) {

@@ -19,6 +19,9 @@ std::unique_ptr<Painter> PainterFor(SDL_Renderer* target, SDL_Window* window) {
     return info.flags & SDL_RENDERER_SOFTWARE ? Painter::ForSoftware(target) : Painter::ForGpu(target);
 }
 
+/// About a tenth of a second: longer, and an answer to a press would seem slow.
+constexpr int kMostHeldFrames = 6;
+
 }  // namespace
 
 struct Renderer::Parts {
@@ -29,6 +32,9 @@ struct Renderer::Parts {
     DrawList Composed, Shown;
     /// The size at which the target shows `Shown` for good; empty while it does not.
     PixelBox ShownAt;
+    bool Holds = false;
+    /// Frames in a row that kept the last drawing while workers rasterised.
+    int Held = 0;
 
     PixelBox Output() const {
         PixelBox output;
@@ -40,13 +46,18 @@ struct Renderer::Parts {
         return output;
     }
 
-    void Draw(const DrawList& list, bool exact) {
-        ShownAt = {};
+    /// Answers false when it held the last drawing.
+    bool Draw(const DrawList& list, bool exact, bool mayHold = false) {
         const PixelBox output = Output();
-        if (output.Empty()) return;
+        if (output.Empty()) return true;
         Cache.BeginFrame(output.Area(), exact);
-        Brush->Paint(PlanFrame(list, output.Width(), output.Height(), Cache));
+        std::optional<FramePlan> plan;
+        if (mayHold) plan = PlanFrameUnlessWaiting(list, output.Width(), output.Height(), Cache);
+        if (!plan && !mayHold) plan = PlanFrame(list, output.Width(), output.Height(), Cache);
+        if (plan) Brush->Paint(std::move(*plan));
         Cache.EndFrame();
+        if (plan) ShownAt = {};
+        return bool(plan);
     }
 };
 
@@ -71,12 +82,22 @@ bool Renderer::DrawScenes(bool force, const std::function<void(DrawList&)>& abov
     if (!force && parts.ShownAt == parts.Output() && parts.Composed == parts.Shown) return false;
 
     const bool changed = parts.Composed != parts.Shown;
-    Draw(parts.Composed);
+    const bool mayHold = parts.Holds && !force && parts.Held < kMostHeldFrames;
+    if (!parts.Draw(parts.Composed, false, mayHold)) {
+        ++parts.Held;
+        parts.ShownAt = {};
+        return false;
+    }
+    parts.Held = 0;
     std::swap(parts.Composed, parts.Shown);
     if (!parts.Cache.UsedStandIn()) parts.ShownAt = parts.Output();
     if (force) parts.Brush->ShowAllAgain();
     if (changed) Pointer::ScreenChanged();
     return true;
+}
+
+void Renderer::HoldWhileRasterising(bool holds) {
+    parts_->Holds = holds;
 }
 
 void Renderer::Present() {
@@ -88,7 +109,9 @@ bool Renderer::Settling() const {
 }
 
 void Renderer::DropTextures() {
+    const bool holds = parts_->Holds;
     parts_.reset(new Parts{parts_->Target, parts_->Window});
+    parts_->Holds = holds;
 }
 
 }  // namespace engine

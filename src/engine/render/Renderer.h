@@ -28,6 +28,9 @@ public:
     /// false when the target would look as it did after the last drawing. `above` adds what lies over the
     /// scenes.
     bool DrawScenes(bool force, const std::function<void(DrawList&)>& above = {});
+    /// While set, `DrawScenes` leaves the target as it was, for a few frames at most, rather than wait for
+    /// art that workers rasterise: so a screen that opens shows when its art is ready, and no frame stalls.
+    void HoldWhileRasterising(bool holds);
     /// Puts the last drawing on screen; on a window's surface, only the boxes that have changed.
     void Present();
     /// The last drawing used a stand-in, so the next will differ.

@@ -127,8 +127,8 @@ private:
     void Deliver(const std::vector<PixelBox>& changed) override {
         for (const PixelBox& box : changed) {
             const SDL_Rect part{box.left, box.top, box.Width(), box.Height()};
-            SDL_UpdateTexture(texture_.get(), &part, &frame_.Pixels[std::size_t(part.y) * frame_.Width + part.x],
-                              frame_.Width * 4);
+            SDL_UpdateTexture(texture_.get(), &part,
+                              &frame_.Pixels[std::size_t(part.y) * frame_.Width + part.x], frame_.Width * 4);
         }
         SDL_RenderCopy(target_, texture_.get(), nullptr, nullptr);
     }
@@ -147,7 +147,8 @@ public:
     void Present() override {
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface || unsent_.empty()) return unsent_.clear();
-        const PixelBox room = PixelBox{0, 0, surface->w, surface->h}.Intersection({0, 0, frame_.Width, frame_.Height});
+        const PixelBox room =
+            PixelBox{0, 0, surface->w, surface->h}.Intersection({0, 0, frame_.Width, frame_.Height});
         rects_.clear();
         for (const PixelBox& unsent : unsent_) {
             const PixelBox box = unsent.Intersection(room);

@@ -31,6 +31,7 @@ constexpr int kIconPixels = 128;
 constexpr std::chrono::milliseconds kBetweenBackgroundSteps{500};
 /// The longest rest. Hooks that act on time alone ask for their frames, but one that forgot it still runs.
 constexpr std::chrono::seconds kLongestRest{1};
+constexpr std::chrono::milliseconds kOverlayStep{100};
 /// How often a rest looks whether a routine's condition has come true.
 constexpr std::chrono::milliseconds kBetweenLooks{50};
 
@@ -149,6 +150,7 @@ Window::Window(const DeviceOptions& options, Shell& shell)
 
     renderer_ = target_ ? std::make_unique<engine::Renderer>(target_.get())
                         : std::make_unique<engine::Renderer>(window_.get());
+    renderer_->HoldWhileRasterising(true);
     wakeEvent = SDL_RegisterEvents(1);
     engine::MainThread::SetWaker(Wake);
     engine::Pointer::CastsOnlyOnChange = true;
@@ -170,7 +172,8 @@ void Window::Open(glm::ivec2 size, bool accelerated) {
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     // Without a graphics card the engine paints into the window's surface itself.
     if (window_ && accelerated) {
-        target_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        target_.reset(
+            SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     }
 }
 
@@ -182,7 +185,8 @@ void Window::Run() {
         for (SDL_Event event; SDL_PollEvent(&event); stirred = true) Handle(event);
         const auto now = SteadyClock::now();
         const std::chrono::duration<float> seconds = now - lastStep, restedSeconds = rested;
-        shell_.Step(seconds.count(), [this] { Paint(); }, restedSeconds.count());
+        shell_.Step(
+            seconds.count(), [this] { Paint(); }, restedSeconds.count());
         lastStep = now;
         rested = Rest(now, stirred);
     }
@@ -194,7 +198,9 @@ SteadyClock::duration Window::Rest(SteadyClock::time_point frameStart, bool stir
     if (!shell_.Focused()) {
         until = frameStart + kBetweenBackgroundSteps;
     } else if (!NeedsNextFrame(stirred)) {
-        until = std::max(soonest, frameStart + std::min(Due(), SteadyClock::duration(kLongestRest)));
+        // Overlays run on their own clock, whose counts of seconds show soon enough at this pace.
+        const SteadyClock::duration longest = shell_.Overlays.Items().empty() ? kLongestRest : kOverlayStep;
+        until = std::max(soonest, frameStart + std::min(Due(), longest));
     }
     // Events end the rest, and so does a routine's condition that has come true; but frames still come no
     // closer than a frame apart.
@@ -205,7 +211,8 @@ SteadyClock::duration Window::Rest(SteadyClock::time_point frameStart, bool stir
             continue;
         }
         const auto wait = std::min(until - now, SteadyClock::duration(kBetweenLooks));
-        if (SDL_WaitEventTimeout(nullptr, int(std::chrono::ceil<std::chrono::milliseconds>(wait).count()))) break;
+        if (SDL_WaitEventTimeout(nullptr, int(std::chrono::ceil<std::chrono::milliseconds>(wait).count())))
+            break;
         if (shell_.Focused() && engine::App::TestsConditions() && Due() == SteadyClock::duration(0)) break;
     }
     return std::max(SteadyClock::now() - std::max(start, soonest), SteadyClock::duration(0));
@@ -218,7 +225,7 @@ SteadyClock::duration Window::Due() {
 
 bool Window::NeedsNextFrame(bool stirred) const {
     // A change that input or posted work caused gets one frame more, in which what follows its shape settles.
-    return (stirred && drewLastFrame_) || renderer_->Settling() || !shell_.Overlays.Items().empty();
+    return (stirred && drewLastFrame_) || renderer_->Settling();
 }
 
 void Window::Handle(const SDL_Event& event) {

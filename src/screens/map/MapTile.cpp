@@ -22,8 +22,8 @@ constexpr float kMarkerSize = 44;
 constexpr float kMarkerRest = 62, kMarkerRise = 9;
 /// Of the clip, which the tile plays at half speed.
 constexpr float kPulseSeconds = 0.7f;
-/// A slow swell looks as smooth at this many steps a second, and costs half the frames.
-constexpr float kPulseStepsPerSecond = 30;
+/// A slow swell looks as smooth at this many steps a second, and costs a third of the frames.
+constexpr float kPulseStepsPerSecond = 20;
 
 /// In an arc under the medallion, from left to right.
 std::vector<Ref<Image>> AddPips(Object& arc, std::size_t count) {
