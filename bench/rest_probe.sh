@@ -70,4 +70,21 @@ tap 269 903; measure shop; tap 500 38       # the shop's close button
 tap 370 890; measure theme; tap 476 144     # the theme's close button
 tap 470 890; measure settings; tap 476 80   # the settings' close button
 tap 270 614 8; measure first-play-question
-tap 167 610 10; measure table
+tap 167 610 10; measure gesture-pop-up
+tap 270 716; measure table
+
+# Not at rest, for comparison: a card dragged about, and the wheel while it spins.
+xdotool mousemove --window "$window" 40 240 mousedown 1
+for step in $(seq 1 $((seconds * 40 + 40))); do
+    xdotool mousemove --window "$window" $((140 + step % 40 * 5)) $((400 + step % 20 * 6))
+    sleep 0.025
+done &
+sleep 0.5
+echo "drag $(share $pid)"
+wait $!
+xdotool mousemove --window "$window" 40 240 mouseup 1
+sleep 2
+tap 56 840 5     # the table's menu button
+tap 169 903; tap 270 768 0.5
+echo "spin $(share $pid)"
+shoot spin

@@ -33,7 +33,7 @@ constexpr std::chrono::milliseconds kBetweenBackgroundSteps{500};
 constexpr std::chrono::seconds kLongestRest{1};
 constexpr std::chrono::milliseconds kOverlayStep{100};
 /// How often a rest looks whether a routine's condition has come true.
-constexpr std::chrono::milliseconds kBetweenLooks{50};
+constexpr std::chrono::milliseconds kBetweenLooks{250};
 
 std::atomic<bool> signalled = false;
 Uint32 wakeEvent = 0;
@@ -198,8 +198,9 @@ SteadyClock::duration Window::Rest(SteadyClock::time_point frameStart, bool stir
     if (!shell_.Focused()) {
         until = frameStart + kBetweenBackgroundSteps;
     } else if (!NeedsNextFrame(stirred)) {
-        // Overlays run on their own clock, whose counts of seconds show soon enough at this pace.
-        const SteadyClock::duration longest = shell_.Overlays.Items().empty() ? kLongestRest : kOverlayStep;
+        // A sheet or an ad runs on its own clock, whose counts of seconds show soon enough at this pace. A
+        // banner changes only when the game tells it to.
+        const SteadyClock::duration longest = shell_.Overlays.HoldsGame() ? kOverlayStep : kLongestRest;
         until = std::max(soonest, frameStart + std::min(Due(), longest));
     }
     // Events end the rest, and so does a routine's condition that has come true; but frames still come no
