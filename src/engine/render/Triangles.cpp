@@ -137,6 +137,14 @@ std::array<const Corner*, 3> Sorted(const Corner* a, const Corner* b, const Corn
     return {a, b, c};
 }
 
+/// Whether a triangle, with its corners sorted from top to bottom, may hold the centre of a pixel in `clip`.
+bool Touches(const Corner& top, const Corner& middle, const Corner& bottom, const PixelBox& clip) {
+    const float left = std::min({top.Position.x, middle.Position.x, bottom.Position.x});
+    const float right = std::max({top.Position.x, middle.Position.x, bottom.Position.x});
+    return bottom.Position.y > float(clip.top) && top.Position.y < float(clip.bottom) &&
+           right > float(clip.left) && left < float(clip.right);
+}
+
 using PixmanImage = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
 
 PixmanImage SolidImage(std::uint32_t premultiplied) {
@@ -303,6 +311,7 @@ void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& cli
     for (std::size_t at = 0; at + 2 < mesh.Indices.size(); at += 3) {
         const auto [a, b, c] = Sorted(&corners[mesh.Indices[at]], &corners[mesh.Indices[at + 1]],
                                       &corners[mesh.Indices[at + 2]]);
+        if (!Touches(*a, *b, *c, clip)) continue;
         if (!Run::IsEven(*a, *b, *c)) {
             Triangle(*a, *b, *c, texture).Paint(clip, target);
         } else if (!run.Take(*a, *b, *c)) {
