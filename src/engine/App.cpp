@@ -1,5 +1,7 @@
 #include "engine/App.h"
 
+#include <limits>
+
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -16,11 +18,14 @@ namespace {
 bool hasFocus = true;
 bool isPaused = false;
 bool quitRequested = false;
+/// Real time by which a hook wants its next frame.
+double wakeBy = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-void RunFrame(float realSeconds, const std::function<void()>& draw) {
-    Time::Advance(realSeconds);
+void RunFrame(float realSeconds, const std::function<void()>& draw, float restedSeconds) {
+    Time::Advance(realSeconds, restedSeconds);
+    wakeBy = std::numeric_limits<double>::infinity();
     Scenes::ApplyLoads();
     Input::BeginFrame();
     MainThread::Drain();
@@ -34,6 +39,20 @@ void RunFrame(float realSeconds, const std::function<void()>& draw) {
     Routines::ResumeAtEndOfFrame();
     Hooks::DestroyDoomed();
     AudioOutput::Update();
+}
+
+float SecondsToNextFrame() {
+    if (MainThread::HasWork() || Scenes::HasPendingLoads()) return 0;
+    const double requested = std::max(wakeBy - Time::RealNow(), 0.0);
+    return std::min(Routines::SecondsToNextWake(), float(requested));
+}
+
+bool TestsConditions() {
+    return Routines::WaitsForConditions();
+}
+
+void WakeIn(float seconds) {
+    wakeBy = std::min(wakeBy, Time::RealNow() + std::max(seconds, 0.0f));
 }
 
 bool HasFocus() {

@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 
+#include "engine/App.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -79,9 +80,22 @@ const AnimatorState* Animator::FindState(const std::string& name) const {
 
 void Animator::OnAnimate() {
     const float seconds = (RunsOn == Clock::Game ? Time::Delta() : Time::RealDelta()) * std::max(Speed, 0.0f);
+    bool moves = false;
     for (int layer = 0; layer < std::ssize(Layers) && IsLive(); ++layer) {
-        if (!Layers[layer].States.empty()) Step(layer, seconds);
+        if (Layers[layer].States.empty()) continue;
+        Step(layer, seconds);
+        moves = moves || Moves(layer);
     }
+    if (moves && IsLive() && Speed > 0) App::WakeIn(RestingStep);
+}
+
+bool Animator::Moves(int layer) const {
+    const AnimatorState* state = CurrentState(layer);
+    if (!state || NextState(layer)) return true;
+    const Playhead head = Head(layer);
+    if (!head.sampled) return true;
+    if (state->Tracks.empty() && state->Events.empty()) return false;
+    return (state->Loop && state->Length > 0) || head.time < state->Length;
 }
 
 void Animator::OnDisable() {

@@ -70,6 +70,9 @@ public:
     std::vector<AnimatorLayer> Layers;
     float Speed = 1;
     Clock RunsOn = Clock::Game;
+    /// Real seconds that a window at rest may let pass between two steps while this moves: for a slow
+    /// decoration, which then costs fewer frames. 0 asks for every frame.
+    float RestingStep = 0;
 
     void AddParameter(const std::string& name, bool initial = false);
     bool HasParameter(const std::string& name) const;
@@ -106,6 +109,8 @@ private:
     };
 
     Playhead Head(int layer) const;
+    /// The layer will look different after another step.
+    bool Moves(int layer) const;
     void Enter(int layer, const AnimatorState& state);
     void Step(int layer, float seconds);
     /// Answers false when an event has changed the state or disabled the animator.

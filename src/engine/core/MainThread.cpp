@@ -1,5 +1,6 @@
 #include "engine/core/MainThread.h"
 
+#include <atomic>
 #include <mutex>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace {
 struct Queue {
     std::mutex mutex;
     std::vector<std::function<void()>> work;
+    std::atomic<void (*)()> waker = nullptr;
 };
 
 Queue& queue() {
@@ -21,8 +23,20 @@ Queue& queue() {
 }  // namespace
 
 void Post(std::function<void()> work) {
+    {
+        const std::scoped_lock lock(queue().mutex);
+        queue().work.push_back(std::move(work));
+    }
+    if (const auto waker = queue().waker.load()) waker();
+}
+
+bool HasWork() {
     const std::scoped_lock lock(queue().mutex);
-    queue().work.push_back(std::move(work));
+    return !queue().work.empty();
+}
+
+void SetWaker(void (*waker)()) {
+    queue().waker = waker;
 }
 
 void Drain() {

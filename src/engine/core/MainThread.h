@@ -9,5 +9,9 @@ namespace engine::MainThread {
 void Post(std::function<void()> work);
 /// Runs what has been posted so far, outside the queue's lock.
 void Drain();
+/// Something has been posted and not yet run.
+bool HasWork();
+/// Called, on the posting thread, after each post: lets a sleeping loop wake. Set it before any worker runs.
+void SetWaker(void (*waker)());
 
 }  // namespace engine::MainThread

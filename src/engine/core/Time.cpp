@@ -43,10 +43,10 @@ void SetWallClock(WallTime now) {
     virtualWallClock = now;
 }
 
-void Advance(float realSeconds) {
+void Advance(float realSeconds, float restedSeconds) {
     ++frame;
     realDelta = realSeconds;
-    delta = std::min(realSeconds, kMaxDelta) * Scale;
+    delta = std::min(realSeconds, std::max(restedSeconds, 0.0f) + kMaxDelta) * Scale;
     realTime += realDelta;
     gameTime += delta;
     if (virtualWallClock) {

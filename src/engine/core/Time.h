@@ -32,7 +32,8 @@ WallTime WallClock();
 /// Replaces the system's clock by one that reads `now` and from then on moves with the frames.
 void SetWallClock(WallTime now);
 
-/// Begins a frame that comes `realSeconds` after the last.
-void Advance(float realSeconds);
+/// Begins a frame that comes `realSeconds` after the last. Of those, `restedSeconds` were a rest that the run
+/// planned because nothing was due: they count in full, since no animation could skip over them.
+void Advance(float realSeconds, float restedSeconds = 0);
 
 }  // namespace engine::Time

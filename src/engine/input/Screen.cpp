@@ -53,8 +53,11 @@ void AllowRotations(AllowedRotations allowed) {
 }
 
 void Resize(int newWidth, int newHeight) {
-    width = std::max(newWidth, 1);
-    height = std::max(newHeight, 1);
+    newWidth = std::max(newWidth, 1);
+    newHeight = std::max(newHeight, 1);
+    if (newWidth == width && newHeight == height) return;
+    width = newWidth;
+    height = newHeight;
     FollowShape();
     OnResized.Raise();
 }

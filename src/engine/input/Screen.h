@@ -28,7 +28,7 @@ DeviceOrientation Orientation();
 AllowedRotations Rotations();
 void AllowRotations(AllowedRotations allowed);
 
-/// Raised by `Resize`, between frames.
+/// Raised by `Resize` when the size has changed, between frames.
 inline Signal<> OnResized;
 
 // The device's side.

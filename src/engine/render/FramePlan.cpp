@@ -2,6 +2,7 @@
 
 #include <ranges>
 #include <span>
+#include <utility>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/RasterCache.h"
@@ -29,6 +30,37 @@ Affine Straightened(Affine map) {
     if (std::abs(map.yAxis.x) < kTolerance * std::abs(map.yAxis.y)) map.yAxis.x = 0;
     return map;
 }
+
+/// Feathering sorts the edges of a mesh, which a long line would pay for in every frame although it seldom
+/// changes. So the large meshes of the last plan are kept with their fringes.
+class Fringes {
+public:
+    static Fringes& OfThisThread() {
+        thread_local Fringes fringes;
+        return fringes;
+    }
+
+    void BeginPlan() {
+        if (!fresh_.empty()) last_ = std::exchange(fresh_, {});
+    }
+
+    void Feather(Mesh& mesh) {
+        if (mesh.Vertices.size() < kLeastVertices) return mesh.Feather(kFeatherWidth);
+        const auto kept = std::ranges::find(last_, mesh, &std::pair<Mesh, Mesh>::first);
+        if (kept != last_.end()) {
+            mesh = fresh_.emplace_back(std::move(*kept)).second;
+            last_.erase(kept);
+            return;
+        }
+        Mesh plain = mesh;
+        mesh.Feather(kFeatherWidth);
+        fresh_.emplace_back(std::move(plain), mesh);
+    }
+
+private:
+    static constexpr std::size_t kLeastVertices = 64;
+    std::vector<std::pair<Mesh, Mesh>> last_, fresh_;
+};
 
 /// Makes the step for one item.
 class Planner {
@@ -81,7 +113,7 @@ public:
         step.Bounds =
             PixelBox::Around(Rect::Between(min - kFeatherWidth, max + kFeatherWidth)).Intersection(clip_);
         if (step.Bounds.Empty()) return {};
-        step.Shape.Feather(kFeatherWidth);
+        Fringes::OfThisThread().Feather(step.Shape);
         if (item.Picture) {
             const Artwork art{item.Picture};
             const Vec2 scale = art.Snap(glm::min(item.SpriteSize * ScaleOf(toTarget_), kMaxMeshTextureSide));
@@ -202,6 +234,51 @@ FramePlan PlanItems(const DrawList& list, const PixelBox& screen, RasterCache& c
     return plan;
 }
 
+/// At most this many boxes; beyond, those whose union wastes least are joined.
+constexpr std::size_t kMostBoxes = 12;
+/// Two boxes are joined when their union is at most this much larger than the two of them.
+constexpr float kJoinSlack = 1.25f;
+constexpr std::int64_t kJoinSlackPixels = 64 * 64;
+
+std::int64_t JoinCost(const PixelBox& a, const PixelBox& b) {
+    return a.Union(b).Area() - a.Area() - b.Area();
+}
+
+bool ShouldJoin(const PixelBox& a, const PixelBox& b) {
+    const std::int64_t both = a.Area() + b.Area();
+    return !a.Intersection(b).Empty() ||
+           a.Union(b).Area() <= std::max(std::int64_t(float(both) * kJoinSlack), both + kJoinSlackPixels);
+}
+
+/// Joins boxes until none overlaps another and there are few.
+std::vector<PixelBox> MergedBoxes(std::vector<PixelBox> boxes) {
+    std::erase_if(boxes, [](const PixelBox& box) { return box.Empty(); });
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                if (!ShouldJoin(boxes[a], boxes[b])) continue;
+                boxes[a] = boxes[a].Union(boxes[b]);
+                boxes.erase(boxes.begin() + std::ptrdiff_t(b));
+                b = a;
+                joined = true;
+            }
+        }
+        if (joined || boxes.size() <= kMostBoxes) continue;
+        std::pair<std::size_t, std::size_t> cheapest{0, 1};
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                if (JoinCost(boxes[a], boxes[b]) < JoinCost(boxes[cheapest.first], boxes[cheapest.second]))
+                    cheapest = {a, b};
+            }
+        }
+        boxes[cheapest.first] = boxes[cheapest.first].Union(boxes[cheapest.second]);
+        boxes.erase(boxes.begin() + std::ptrdiff_t(cheapest.second));
+        joined = true;
+    }
+    return boxes;
+}
+
 }  // namespace
 
 FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& cache) {
@@ -209,24 +286,66 @@ FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& ca
     // When there is more to rasterise, workers do it all at once, and a second pass waits for the slowest
     // of them rather than for their sum.
     cache.BeginLookAhead();
+    Fringes::OfThisThread().BeginPlan();
     FramePlan plan = PlanItems(list, screen, cache);
-    if (cache.EndLookAhead()) plan = PlanItems(list, screen, cache);
+    if (cache.EndLookAhead()) {
+        Fringes::OfThisThread().BeginPlan();
+        plan = PlanItems(list, screen, cache);
+    }
     return plan;
 }
 
-PixelBox ChangedRegion(const FramePlan& before, const FramePlan& after) {
+std::optional<FramePlan> PlanFrameUnlessWaiting(const DrawList& list, int width, int height,
+                                                RasterCache& cache) {
+    cache.BeginLookAhead();
+    Fringes::OfThisThread().BeginPlan();
+    FramePlan plan = PlanItems(list, {0, 0, width, height}, cache);
+    if (cache.EndLookAhead()) return std::nullopt;
+    return plan;
+}
+
+std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& after) {
     std::span<const PaintStep> old = before, fresh = after;
+    while (!old.empty() && !fresh.empty() && old.front() == fresh.front()) {
+        old = old.subspan(1);
+        fresh = fresh.subspan(1);
+    }
     while (!old.empty() && !fresh.empty() && old.back() == fresh.back()) {
         old = old.first(old.size() - 1);
         fresh = fresh.first(fresh.size() - 1);
     }
-    PixelBox changed;
-    for (std::size_t at = 0; at < std::max(old.size(), fresh.size()); ++at) {
-        if (at < old.size() && at < fresh.size() && old[at] == fresh[at]) continue;
-        if (at < old.size()) changed = changed.Union(old[at].Bounds);
-        if (at < fresh.size()) changed = changed.Union(fresh[at].Bounds);
+
+    std::vector<PixelBox> changed;
+    const auto add = [&](std::span<const PaintStep> steps) {
+        for (const PaintStep& step : steps) changed.push_back(step.Bounds);
+    };
+    // Steps that both plans have in the same order look the same outside the boxes of all the others. A step
+    // is looked for only a little way ahead, which finds what a few insertions or removals have shifted.
+    static constexpr std::size_t kLookAhead = 8;
+    const auto find = [](std::span<const PaintStep> in, const PaintStep& step) {
+        const std::size_t reach = std::min(in.size(), kLookAhead);
+        return std::size_t(std::ranges::find(in.first(reach), step) - in.begin());
+    };
+    while (!old.empty() && !fresh.empty()) {
+        if (old.front() == fresh.front()) {
+            old = old.subspan(1);
+            fresh = fresh.subspan(1);
+        } else if (const std::size_t inserted = find(fresh, old.front()); inserted < fresh.size()) {
+            add(fresh.first(inserted));
+            fresh = fresh.subspan(inserted);
+        } else if (const std::size_t removed = find(old, fresh.front()); removed < old.size()) {
+            add(old.first(removed));
+            old = old.subspan(removed);
+        } else {
+            add(old.first(1));
+            add(fresh.first(1));
+            old = old.subspan(1);
+            fresh = fresh.subspan(1);
+        }
     }
-    return changed;
+    add(old);
+    add(fresh);
+    return MergedBoxes(std::move(changed));
 }
 
 }  // namespace engine

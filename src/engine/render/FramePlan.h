@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -38,8 +39,12 @@ using FramePlan = std::vector<PaintStep>;
 
 /// Snaps `list` to the pixels of a target and gets its images, leaving out what cannot be seen.
 FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& cache);
+/// The same, but nothing when the plan would have to wait for a worker, which goes on meanwhile.
+std::optional<FramePlan> PlanFrameUnlessWaiting(const DrawList& list, int width, int height,
+                                                RasterCache& cache);
 
-/// A box around every pixel in which two plans may differ.
-PixelBox ChangedRegion(const FramePlan& before, const FramePlan& after);
+/// A few boxes that hold every pixel in which two plans may differ, none overlapping another. What keeps its
+/// place among the steps that stay is left out, so a card that moves costs its old and new places.
+std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& after);
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
         SDL_RenderSetClipRect(target_, nullptr);
     }
 
+    void Present() override { SDL_RenderPresent(target_); }
+
 private:
     static Mesh Quad(const PaintStep& step) {
         Mesh quad;

@@ -146,11 +146,19 @@ bool RasterCache::HasSettled(Family& family, Vec2 scale) const {
 
 std::shared_ptr<Rendition> RasterCache::Rasterize(const Artwork& art, Family& family, Vec2 scale,
                                                   const Rect& needed) {
-    if (auto ahead = TakeJobs(family, scale); ahead && Holds(*ahead, art, needed)) return ahead;
-    if (lookingAhead_ && StartJob(art, family, scale)) {
-        startedAhead_ = true;
-        return nullptr;
+    if (lookingAhead_) {
+        // What a worker does already is not waited for yet, so that a plan may be dropped for it.
+        TakeJobs(family);
+        const auto done = std::ranges::find_if(family.Renditions, [&](const auto& rendition) {
+            return rendition->Scale == scale && Holds(*rendition, art, needed);
+        });
+        if (done != family.Renditions.end()) return *done;
+        if (HasJob(family, scale) || StartJob(art, family, scale)) {
+            startedAhead_ = true;
+            return nullptr;
+        }
     }
+    if (auto ahead = TakeJobs(family, scale); ahead && Holds(*ahead, art, needed)) return ahead;
 
     // Needing another part at the same scale means that it moves, and then all of it pays off.
     const bool moves =

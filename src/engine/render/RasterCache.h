@@ -51,10 +51,11 @@ public:
     /// Has a sprite rasterised whole at `scale` on a worker, unless it is here or on its way. What this frame
     /// asks ahead for counts as used. A `Get` at that scale takes the result, waiting for it if it must.
     void Prefetch(const Artwork& art, Vec2 scale);
-    /// Until `EndLookAhead`, what would be rasterised on the main thread is left to a worker where it can be,
-    /// and answered with null.
+    /// Until `EndLookAhead`, what would be rasterised on the main thread, or waited for from a worker, is
+    /// left to a worker where it can be, and answered with null.
     void BeginLookAhead();
-    /// Whether that set a worker going; the frame is then planned again, and its requests wait.
+    /// Whether that left anything to a worker; the frame is then planned again, and its requests wait, or it
+    /// is dropped.
     bool EndLookAhead();
     /// Evicts, but nothing that this frame uses.
     void EndFrame();

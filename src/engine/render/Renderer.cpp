@@ -7,43 +7,62 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RasterCache.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine {
 namespace {
 
-std::unique_ptr<Painter> PainterFor(SDL_Renderer* target) {
+std::unique_ptr<Painter> PainterFor(SDL_Renderer* target, SDL_Window* window) {
+    if (!target) return Painter::ForWindow(window);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(target, &info);
     return info.flags & SDL_RENDERER_SOFTWARE ? Painter::ForSoftware(target) : Painter::ForGpu(target);
 }
 
+/// About a tenth of a second: longer, and an answer to a press would seem slow.
+constexpr int kMostHeldFrames = 6;
+
 }  // namespace
 
 struct Renderer::Parts {
     SDL_Renderer* Target;
-    std::unique_ptr<Painter> Brush = PainterFor(Target);
+    SDL_Window* Window = nullptr;
+    std::unique_ptr<Painter> Brush = PainterFor(Target, Window);
     RasterCache Cache;
     DrawList Composed, Shown;
     /// The size at which the target shows `Shown` for good; empty while it does not.
     PixelBox ShownAt;
+    bool Holds = false;
+    /// Frames in a row that kept the last drawing while workers rasterised.
+    int Held = 0;
 
     PixelBox Output() const {
         PixelBox output;
-        SDL_GetRendererOutputSize(Target, &output.right, &output.bottom);
+        if (Target) {
+            SDL_GetRendererOutputSize(Target, &output.right, &output.bottom);
+        } else {
+            SDL_GetWindowSizeInPixels(Window, &output.right, &output.bottom);
+        }
         return output;
     }
 
-    void Draw(const DrawList& list, bool exact) {
-        ShownAt = {};
+    /// Answers false when it held the last drawing.
+    bool Draw(const DrawList& list, bool exact, bool mayHold = false) {
         const PixelBox output = Output();
-        if (output.Empty()) return;
+        if (output.Empty()) return true;
         Cache.BeginFrame(output.Area(), exact);
-        Brush->Paint(PlanFrame(list, output.Width(), output.Height(), Cache));
+        std::optional<FramePlan> plan;
+        if (mayHold) plan = PlanFrameUnlessWaiting(list, output.Width(), output.Height(), Cache);
+        if (!plan && !mayHold) plan = PlanFrame(list, output.Width(), output.Height(), Cache);
+        if (plan) Brush->Paint(std::move(*plan));
         Cache.EndFrame();
+        if (plan) ShownAt = {};
+        return bool(plan);
     }
 };
 
 Renderer::Renderer(SDL_Renderer* target) : parts_(new Parts{target}) {}
+Renderer::Renderer(SDL_Window* window) : parts_(new Parts{nullptr, window}) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list) {
@@ -62,14 +81,37 @@ bool Renderer::DrawScenes(bool force, const std::function<void(DrawList&)>& abov
     if (above) above(parts.Composed);
     if (!force && parts.ShownAt == parts.Output() && parts.Composed == parts.Shown) return false;
 
-    Draw(parts.Composed);
+    const bool changed = parts.Composed != parts.Shown;
+    const bool mayHold = parts.Holds && !force && parts.Held < kMostHeldFrames;
+    if (!parts.Draw(parts.Composed, false, mayHold)) {
+        ++parts.Held;
+        parts.ShownAt = {};
+        return false;
+    }
+    parts.Held = 0;
     std::swap(parts.Composed, parts.Shown);
     if (!parts.Cache.UsedStandIn()) parts.ShownAt = parts.Output();
+    if (force) parts.Brush->ShowAllAgain();
+    if (changed) Pointer::ScreenChanged();
     return true;
 }
 
+void Renderer::HoldWhileRasterising(bool holds) {
+    parts_->Holds = holds;
+}
+
+void Renderer::Present() {
+    parts_->Brush->Present();
+}
+
+bool Renderer::Settling() const {
+    return parts_->ShownAt != parts_->Output();
+}
+
 void Renderer::DropTextures() {
-    parts_.reset(new Parts{parts_->Target});
+    const bool holds = parts_->Holds;
+    parts_.reset(new Parts{parts_->Target, parts_->Window});
+    parts_->Holds = holds;
 }
 
 }  // namespace engine

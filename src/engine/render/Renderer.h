@@ -4,16 +4,19 @@
 #include <memory>
 
 struct SDL_Renderer;
+struct SDL_Window;
 
 namespace engine {
 
 class DrawList;
 
-/// Draws onto an SDL renderer, which must outlive it, and keeps the textures that this takes.
-/// It never presents.
+/// Draws onto an SDL renderer or window, which must outlive it, and keeps the textures that this takes.
+/// It presents only when asked.
 class Renderer {
 public:
     explicit Renderer(SDL_Renderer* target);
+    /// Paints on the processor into the window's surface, which must have no SDL renderer.
+    explicit Renderer(SDL_Window* window);
     ~Renderer();
 
     /// Makes the whole target show `list`, over black. What has only just changed its scale may be drawn
@@ -25,6 +28,13 @@ public:
     /// false when the target would look as it did after the last drawing. `above` adds what lies over the
     /// scenes.
     bool DrawScenes(bool force, const std::function<void(DrawList&)>& above = {});
+    /// While set, `DrawScenes` leaves the target as it was, for a few frames at most, rather than wait for
+    /// art that workers rasterise: so a screen that opens shows when its art is ready, and no frame stalls.
+    void HoldWhileRasterising(bool holds);
+    /// Puts the last drawing on screen; on a window's surface, only the boxes that have changed.
+    void Present();
+    /// The last drawing used a stand-in, so the next will differ.
+    bool Settling() const;
     /// For when the device has lost its textures, or memory is short.
     void DropTextures();
 

@@ -1,5 +1,12 @@
 #include "engine/render/Triangles.h"
 
+#include <pixman.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -35,21 +42,51 @@ std::uint32_t Sample(const Raster& texture, int u, int v) {
     return Mix(Mix(upper[0], upper[right], u & 255), Mix(lower[0], lower[right], u & 255), v & 255);
 }
 
+/// A corner with its tint premultiplied.
+struct Corner {
+    Vec2 Position, Uv;
+    std::uint32_t Tint;
+};
+
 /// One triangle, whose corners are sorted from top to bottom.
 class Triangle {
 public:
-    Triangle(const Vertex& top, const Vertex& middle, const Vertex& bottom, const Raster* texture)
+    Triangle(const Corner& top, const Corner& middle, const Corner& bottom, const Raster* texture)
         : top_(top), middle_(middle), bottom_(bottom), texture_(texture) {}
 
     void Paint(const PixelBox& clip, Raster& target) const {
+        Walk(clip, [&](int y, const Point& left, const Point& right) {
+            PaintRow(left, right, clip, target.Pixels.data() + std::size_t(y) * target.Width);
+        });
+    }
+
+    /// Sets `coverage` in a mask of bytes whose first one lies at the top left of `box`, for the pixels whose
+    /// centres the triangle holds, by the same rule as `Paint`.
+    void Cover(const PixelBox& box, std::uint8_t coverage, std::uint8_t* mask, int stride) const {
+        Walk(box, [&](int y, const Point& left, const Point& right) {
+            const int from = std::max(FirstPixel(left.X), box.left),
+                      to = std::min(FirstPixel(right.X), box.right);
+            if (from < to)
+                std::memset(mask + std::size_t(y - box.top) * stride + (from - box.left), coverage,
+                            to - from);
+        });
+    }
+
+    /// Calls `row(y, left, right)` for each row of pixels whose centre line crosses the triangle within
+    /// `clip`.
+    template <class Row>
+    void Walk(const PixelBox& clip, Row row) const {
+        const float left = std::min({top_.Position.x, middle_.Position.x, bottom_.Position.x});
+        const float right = std::max({top_.Position.x, middle_.Position.x, bottom_.Position.x});
+        if (FirstPixel(right) <= clip.left || FirstPixel(left) >= clip.right) return;
         const int end = std::min(FirstPixel(bottom_.Position.y), clip.bottom);
         for (int y = std::max(FirstPixel(top_.Position.y), clip.top); y < end; ++y) {
             const float level = float(y) + 0.5f;
-            Point left = Cross(top_, bottom_, level);
-            Point right =
+            Point from = Cross(top_, bottom_, level);
+            Point to =
                 level < middle_.Position.y ? Cross(top_, middle_, level) : Cross(middle_, bottom_, level);
-            if (right.X < left.X) std::swap(left, right);
-            PaintRow(left, right, clip, target.Pixels.data() + std::size_t(y) * target.Width);
+            if (to.X < from.X) std::swap(from, to);
+            row(y, from, to);
         }
     }
 
@@ -62,12 +99,14 @@ private:
     /// The first pixel whose centre is not before `position`.
     static int FirstPixel(float position) { return PixelBox::Limited(std::ceil(position - 0.5f)); }
 
-    static Point Cross(const Vertex& upper, const Vertex& lower, float level) {
+    static Point Cross(const Corner& upper, const Corner& lower, float level) {
         const float t = Clamp01((level - upper.Position.y) / (lower.Position.y - upper.Position.y));
         const auto between = [t](float from, float to) { return from + (to - from) * t; };
+        const std::uint32_t tint = upper.Tint == lower.Tint
+                                       ? upper.Tint
+                                       : Mix(upper.Tint, lower.Tint, std::uint32_t(t * 256 + 0.5f));
         return {between(upper.Position.x, lower.Position.x), between(upper.Uv.x, lower.Uv.x),
-                between(upper.Uv.y, lower.Uv.y),
-                Mix(Premultiplied(upper.Tint), Premultiplied(lower.Tint), std::uint32_t(t * 256 + 0.5f))};
+                between(upper.Uv.y, lower.Uv.y), tint};
     }
 
     void PaintRow(const Point& left, const Point& right, const PixelBox& clip, std::uint32_t* row) const {
@@ -86,22 +125,201 @@ private:
         }
     }
 
-    const Vertex &top_, &middle_, &bottom_;
+    const Corner &top_, &middle_, &bottom_;
     const Raster* texture_;
+};
+
+/// Corners sorted from top to bottom.
+std::array<const Corner*, 3> Sorted(const Corner* a, const Corner* b, const Corner* c) {
+    if (b->Position.y < a->Position.y) std::swap(a, b);
+    if (c->Position.y < b->Position.y) std::swap(b, c);
+    if (b->Position.y < a->Position.y) std::swap(a, b);
+    return {a, b, c};
+}
+
+/// Whether a triangle, with its corners sorted from top to bottom, may hold the centre of a pixel in `clip`.
+bool Touches(const Corner& top, const Corner& middle, const Corner& bottom, const PixelBox& clip) {
+    const float left = std::min({top.Position.x, middle.Position.x, bottom.Position.x});
+    const float right = std::max({top.Position.x, middle.Position.x, bottom.Position.x});
+    return bottom.Position.y > float(clip.top) && top.Position.y < float(clip.bottom) &&
+           right > float(clip.left) && left < float(clip.right);
+}
+
+using PixmanImage = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
+
+PixmanImage SolidImage(std::uint32_t premultiplied) {
+    const auto channel = [&](int shift) { return std::uint16_t((premultiplied >> shift & 255) * 0x101); };
+    const pixman_color_t wide{channel(16), channel(8), channel(0), channel(24)};
+    return {pixman_image_create_solid_fill(&wide), pixman_image_unref};
+}
+
+/// Triangles that show one tint, and the texture, if any, through one affine map: pixman fills them with its
+/// filtered and vectorised compositing through a mask of what they cover.
+class Run {
+public:
+    Run(const Raster* texture, const PixelBox& clip, Raster& target)
+        : texture_(texture), clip_(clip), target_(target) {}
+
+    /// Takes the triangle into the run unless it does not fit; then the run must be painted first.
+    bool Take(const Corner& a, const Corner& b, const Corner& c) {
+        std::optional<Map> map = MapOf(a, b, c);
+        if (!map) return true;  // Without area it covers no pixel.
+        if (!triangles_.empty() && (a.Tint != tint_ || !map->Near(map_))) return false;
+        if (triangles_.empty()) {
+            tint_ = a.Tint;
+            map_ = *map;
+        }
+        triangles_.push_back({&a, &b, &c});
+        for (const Corner* corner : {&a, &b, &c}) {
+            min_ = glm::min(min_, corner->Position);
+            max_ = glm::max(max_, corner->Position);
+        }
+        return true;
+    }
+
+    void Paint() {
+        if (triangles_.empty()) return;
+        const PixelBox box = PixelBox::Around(Rect::Between(min_, max_)).Intersection(clip_);
+        if (!box.Empty()) Composite(box);
+        triangles_.clear();
+        min_ = Vec2(INFINITY);
+        max_ = Vec2(-INFINITY);
+    }
+
+    /// One tint on all corners, which a run can carry.
+    static bool IsEven(const Corner& a, const Corner& b, const Corner& c) {
+        return a.Tint == b.Tint && a.Tint == c.Tint;
+    }
+
+private:
+    /// From the target's pixels to the texture's.
+    struct Map {
+        double xx = 0, xy = 0, yx = 0, yy = 0, x = 0, y = 0;
+
+        bool Near(const Map& other) const {
+            constexpr double kSlope = 1e-4, kShift = 1e-2;
+            return std::abs(xx - other.xx) < kSlope && std::abs(xy - other.xy) < kSlope &&
+                   std::abs(yx - other.yx) < kSlope && std::abs(yy - other.yy) < kSlope &&
+                   std::abs(x - other.x) < kShift && std::abs(y - other.y) < kShift;
+        }
+    };
+
+    std::optional<Map> MapOf(const Corner& a, const Corner& b, const Corner& c) const {
+        const glm::dvec2 p0 = a.Position, e1 = glm::dvec2(b.Position) - p0, e2 = glm::dvec2(c.Position) - p0;
+        const double area = e1.x * e2.y - e1.y * e2.x;
+        if (std::abs(area) < 1e-9) return std::nullopt;
+        if (!texture_) return Map{};
+        const glm::dvec2 size(texture_->Width, texture_->Height);
+        const glm::dvec2 t0 = glm::dvec2(a.Uv) * size, f1 = glm::dvec2(b.Uv) * size - t0,
+                         f2 = glm::dvec2(c.Uv) * size - t0;
+        // The map takes e1 to f1 and e2 to f2.
+        Map map;
+        map.xx = (f1.x * e2.y - f2.x * e1.y) / area;
+        map.xy = (f2.x * e1.x - f1.x * e2.x) / area;
+        map.yx = (f1.y * e2.y - f2.y * e1.y) / area;
+        map.yy = (f2.y * e1.x - f1.y * e2.x) / area;
+        map.x = t0.x - map.xx * p0.x - map.xy * p0.y;
+        map.y = t0.y - map.yx * p0.x - map.yy * p0.y;
+        return map;
+    }
+
+    void Composite(const PixelBox& box) {
+        const bool tinted = texture_ && tint_ != 0xFFFFFFFF && !IsFaintWhite(tint_);
+        // A faint white is the coverage itself; a colour is multiplied in through a scratch image.
+        const std::uint8_t coverage = texture_ && !tinted ? std::uint8_t(tint_ >> 24) : 255;
+        const int stride = (box.Width() + 3) & ~3;
+        mask_.assign(std::size_t(stride) * box.Height(), 0);
+        for (const auto& [top, middle, bottom] : triangles_) {
+            Triangle(*top, *middle, *bottom, nullptr).Cover(box, coverage, mask_.data(), stride);
+        }
+        const PixmanImage mask(
+            pixman_image_create_bits(PIXMAN_a8, box.Width(), box.Height(),
+                                     reinterpret_cast<std::uint32_t*>(mask_.data()), stride),
+            pixman_image_unref);
+        const PixmanImage canvas(pixman_image_create_bits(PIXMAN_x8r8g8b8, target_.Width, target_.Height,
+                                                          target_.Pixels.data(), target_.Width * 4),
+                                 pixman_image_unref);
+        if (!texture_) {
+            const PixmanImage solid = SolidImage(tint_);
+            pixman_image_composite32(PIXMAN_OP_OVER, solid.get(), mask.get(), canvas.get(), 0, 0, 0, 0,
+                                     box.left, box.top, box.Width(), box.Height());
+            return;
+        }
+
+        auto& pixels = const_cast<Raster&>(*texture_).Pixels;
+        const PixmanImage image(pixman_image_create_bits(PIXMAN_a8r8g8b8, texture_->Width, texture_->Height,
+                                                         pixels.data(), texture_->Width * 4),
+                                pixman_image_unref);
+        pixman_f_transform_t exact{};
+        exact.m[0][0] = map_.xx;
+        exact.m[0][1] = map_.xy;
+        exact.m[0][2] = map_.x;
+        exact.m[1][0] = map_.yx;
+        exact.m[1][1] = map_.yy;
+        exact.m[1][2] = map_.y;
+        exact.m[2][2] = 1;
+        pixman_transform_t transform;
+        pixman_transform_from_pixman_f_transform(&transform, &exact);
+        pixman_image_set_transform(image.get(), &transform);
+        pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
+        if (!tinted) {
+            pixman_image_composite32(PIXMAN_OP_OVER, image.get(), mask.get(), canvas.get(), box.left, box.top,
+                                     0, 0, box.left, box.top, box.Width(), box.Height());
+            return;
+        }
+        scratch_.resize(std::size_t(box.Area()));
+        const PixmanImage tinted_(pixman_image_create_bits(PIXMAN_a8r8g8b8, box.Width(), box.Height(),
+                                                           scratch_.data(), box.Width() * 4),
+                                  pixman_image_unref);
+        const PixmanImage tint = SolidImage(tint_);
+        pixman_image_set_component_alpha(tint.get(), true);
+        pixman_image_composite32(PIXMAN_OP_SRC, image.get(), tint.get(), tinted_.get(), box.left, box.top, 0,
+                                 0, 0, 0, box.Width(), box.Height());
+        pixman_image_composite32(PIXMAN_OP_OVER, tinted_.get(), mask.get(), canvas.get(), 0, 0, 0, 0,
+                                 box.left, box.top, box.Width(), box.Height());
+    }
+
+    /// White at some opacity, premultiplied.
+    static bool IsFaintWhite(std::uint32_t tint) {
+        const std::uint32_t alpha = tint >> 24;
+        return tint == (alpha << 24 | alpha << 16 | alpha << 8 | alpha);
+    }
+
+    const Raster* texture_;
+    PixelBox clip_;
+    Raster& target_;
+    std::vector<std::array<const Corner*, 3>> triangles_;
+    std::uint32_t tint_ = 0;
+    Map map_;
+    Vec2 min_{INFINITY}, max_{-INFINITY};
+    std::vector<std::uint8_t> mask_;
+    std::vector<std::uint32_t> scratch_;
 };
 
 }  // namespace
 
 void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& clip, Raster& target) {
-    for (std::size_t at = 0; at + 2 < mesh.Indices.size(); at += 3) {
-        const Vertex* a = &mesh.Vertices[mesh.Indices[at]];
-        const Vertex* b = &mesh.Vertices[mesh.Indices[at + 1]];
-        const Vertex* c = &mesh.Vertices[mesh.Indices[at + 2]];
-        if (b->Position.y < a->Position.y) std::swap(a, b);
-        if (c->Position.y < b->Position.y) std::swap(b, c);
-        if (b->Position.y < a->Position.y) std::swap(a, b);
-        Triangle(*a, *b, *c, texture).Paint(clip, target);
+    thread_local std::vector<Corner> corners;
+    corners.clear();
+    for (const Vertex& vertex : mesh.Vertices) {
+        corners.push_back({vertex.Position, vertex.Uv, Premultiplied(vertex.Tint)});
     }
+    // Coverage is disjoint, so the runs and the triangles that blend their corners' tints may go in any
+    // order.
+    Run run(texture, clip, target);
+    for (std::size_t at = 0; at + 2 < mesh.Indices.size(); at += 3) {
+        const auto [a, b, c] = Sorted(&corners[mesh.Indices[at]], &corners[mesh.Indices[at + 1]],
+                                      &corners[mesh.Indices[at + 2]]);
+        if (!Touches(*a, *b, *c, clip)) continue;
+        if (!Run::IsEven(*a, *b, *c)) {
+            Triangle(*a, *b, *c, texture).Paint(clip, target);
+        } else if (!run.Take(*a, *b, *c)) {
+            run.Paint();
+            run.Take(*a, *b, *c);
+        }
+    }
+    run.Paint();
 }
 
 }  // namespace engine

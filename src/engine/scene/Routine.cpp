@@ -1,5 +1,6 @@
 #include "engine/scene/Routine.h"
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -12,6 +13,32 @@ struct RunningRoutine {
     explicit RunningRoutine(Routine routine) : root(std::move(routine)), current(root->frame_) {
         current.promise().running = this;
     }
+
+    /// Real seconds until `Due` may hold.
+    double SecondsToDue() const {
+        if (stopped || !wait) return std::numeric_limits<double>::infinity();
+        switch (wait->kind_) {
+            case Wait::Kind::GameTime:
+                return Time::Scale > 0 ? (wait->until_ - Time::Now()) / Time::Scale
+                                       : std::numeric_limits<double>::infinity();
+            case Wait::Kind::RealTime:
+            case Wait::Kind::NextFrame: return wait->until_ - Time::RealNow();
+            case Wait::Kind::Condition: return ConditionHolds() ? 0 : std::numeric_limits<double>::infinity();
+            case Wait::Kind::EndOfFrame: break;
+        }
+        return 0;
+    }
+
+    /// A condition that fails is left for the frame to report.
+    bool ConditionHolds() const {
+        try {
+            return wait->condition_();
+        } catch (...) {
+            return true;
+        }
+    }
+
+    bool WaitsForCondition() const { return !stopped && wait && wait->kind_ == Wait::Kind::Condition; }
 
     bool WaitsForEndOfFrame() const { return wait->kind_ == Wait::Kind::EndOfFrame; }
 
@@ -135,6 +162,16 @@ RoutineHandle Routines::Start(Routine routine, const std::function<void(RoutineH
 
 void Routines::ResumeDue() {
     ResumeWhere([](const RunningRoutine& routine) { return routine.Due(); });
+}
+
+float Routines::SecondsToNextWake() {
+    double soonest = std::numeric_limits<double>::infinity();
+    for (const auto& routine : Started()) soonest = std::min(soonest, routine->SecondsToDue());
+    return float(std::max(soonest, 0.0));
+}
+
+bool Routines::WaitsForConditions() {
+    return std::ranges::any_of(Started(), [](const auto& routine) { return routine->WaitsForCondition(); });
 }
 
 void Routines::ResumeAtEndOfFrame() {

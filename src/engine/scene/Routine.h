@@ -87,8 +87,11 @@ private:
 template <class F>
 concept SafeInAwait = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<F>;
 
+/// Resumes in the next frame. A window at rest may let that frame wait up to `seconds` of real time, for what
+/// moves so slowly that fewer frames show it as well.
 struct NextFrame : Wait {
     NextFrame() : Wait(Kind::NextFrame) {}
+    explicit NextFrame(float seconds) : Wait(Kind::NextFrame, Time::RealNow() + seconds) {}
 };
 
 /// Resumes once this frame has been drawn.

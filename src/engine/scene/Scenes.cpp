@@ -112,6 +112,10 @@ void Scenes::ApplyLoads() {
     pending.insert(pending.begin(), waiting.begin(), waiting.end());
 }
 
+bool Scenes::HasPendingLoads() {
+    return !pending.empty();
+}
+
 void Scenes::Activate(const std::string& name, SceneMode mode) {
     if (mode == SceneMode::Single) UnloadScenes();
     Object& root = World().AddChild(name, false);

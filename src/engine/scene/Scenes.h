@@ -65,6 +65,8 @@ public:
 
     /// Carries out the loads that are due. For the frame's own use.
     static void ApplyLoads();
+    /// A load has been asked for and is not yet done.
+    static bool HasPendingLoads();
     /// Destroys every object, at the end of the run.
     static void DestroyAll();
 

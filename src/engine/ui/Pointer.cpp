@@ -89,9 +89,12 @@ public:
         Track();
         if (!present_ && hovered_.empty() && Input::Wheel() == 0) return;
 
-        const Hit hit = Cast(data_.Position);
-        data_.Hit = hit.object;
-        target_ = hit.interactable ? hit.object : nullptr;
+        if (NeedsCast()) {
+            const Hit hit = Cast(data_.Position);
+            data_.Hit = hit.object;
+            hadHit_ = hit.object;
+            target_ = hit.interactable ? hit.object : nullptr;
+        }
         Hover();
         if (Input::PointerPressed()) {
             Press();
@@ -102,7 +105,16 @@ public:
         if (Input::Wheel() != 0) Turn(Input::Wheel());
     }
 
+    bool screenChanged = true;
+
 private:
+    bool NeedsCast() {
+        const bool acted = data_.Delta != Vec2(0) || Input::PointerPressed() || Input::PointerReleased() ||
+                           Input::PointerCanceled() || Input::Wheel() != 0;
+        const bool lost = hadHit_ && !data_.Hit;
+        return !CastsOnlyOnChange || std::exchange(screenChanged, false) || acted || lost;
+    }
+
     void Track() {
         data_.Delta = Input::PointerPosition() - data_.Position;
         data_.Position = Input::PointerPosition();
@@ -199,8 +211,15 @@ private:
     /// There is a pointer: a finger is down, or the mouse has moved since the last one lifted.
     bool present_ = false;
     bool held_ = false;
+    /// The last cast found something, which may since have been destroyed.
+    bool hadHit_ = false;
     bool isFinger_ = false;
 };
+
+Dispatcher& TheDispatcher() {
+    static Dispatcher dispatcher;
+    return dispatcher;
+}
 
 }  // namespace
 
@@ -209,8 +228,11 @@ Object* HitAt(Vec2 position) {
 }
 
 void Dispatch() {
-    static Dispatcher dispatcher;
-    dispatcher.Run();
+    TheDispatcher().Run();
+}
+
+void ScreenChanged() {
+    TheDispatcher().screenChanged = true;
 }
 
 }  // namespace engine::Pointer

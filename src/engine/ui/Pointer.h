@@ -60,5 +60,12 @@ Object* HitAt(Vec2 position);
 /// Sends this frame's notifications. For the frame's own use.
 void Dispatch();
 
+/// While set, a frame looks for what lies under a pointer only when the pointer moved, pressed, lifted or
+/// turned the wheel, or `ScreenChanged` was called since; otherwise every frame. A window that tells of every
+/// change that it draws sets it.
+inline bool CastsOnlyOnChange = false;
+/// What is drawn has changed, so something else may lie under the pointer.
+void ScreenChanged();
+
 }  // namespace Pointer
 }  // namespace engine

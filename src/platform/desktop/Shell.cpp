@@ -20,7 +20,7 @@ void Shell::Push(engine::Input::Event event) {
     if (focused_ && !Overlays.Take(event)) engine::Input::Push(std::move(event));
 }
 
-void Shell::Step(float seconds, const std::function<void()>& draw) {
+void Shell::Step(float seconds, const std::function<void()>& draw, float restedSeconds) {
     engine::Log::Guard([this] { OnStep.Raise(); });
     if (focused_) Overlays.Advance(seconds);
 
@@ -29,8 +29,9 @@ void Shell::Step(float seconds, const std::function<void()>& draw) {
         if (held_) {
             Release();
             seconds = std::min(seconds, kLongestStepAfterHold);
+            restedSeconds = 0;
         }
-        engine::App::RunFrame(seconds, draw);
+        engine::App::RunFrame(seconds, draw, restedSeconds);
     } else if (!held_) {
         Hold(seconds, draw);
     } else if (draw) {

@@ -8,9 +8,11 @@
 #include <thread>
 
 #include "engine/App.h"
+#include "engine/core/MainThread.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Pointer.h"
 #include "platform/desktop/DeviceOptions.h"
 #include "platform/desktop/SdlInput.h"
 #include "platform/desktop/Shell.h"
@@ -26,12 +28,15 @@ constexpr float kDesktopDpi = 96;
 /// Leaves room for the title bar.
 constexpr float kMostOfDisplay = 0.92f;
 constexpr int kIconPixels = 128;
-constexpr int kMillisecondsBetweenBackgroundSteps = 500;
-/// While nothing moves and the player does nothing, frames come more slowly. Any event ends that at once.
-constexpr std::chrono::milliseconds kStillnessBeforeResting{750};
-constexpr int kMillisecondsOfRest = 50;
+constexpr std::chrono::milliseconds kBetweenBackgroundSteps{500};
+/// The longest rest. Hooks that act on time alone ask for their frames, but one that forgot it still runs.
+constexpr std::chrono::seconds kLongestRest{1};
+constexpr std::chrono::milliseconds kOverlayStep{100};
+/// How often a rest looks whether a routine's condition has come true.
+constexpr std::chrono::milliseconds kBetweenLooks{250};
 
 std::atomic<bool> signalled = false;
+Uint32 wakeEvent = 0;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
@@ -88,6 +93,13 @@ void SetIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
+/// Lets work posted from any thread end a rest.
+void Wake() {
+    SDL_Event event{};
+    event.type = wakeEvent;
+    SDL_PushEvent(&event);
+}
+
 SteadyClock::duration FramePeriod() {
     const int rate = engine::App::TargetFrameRate > 0 ? engine::App::TargetFrameRate : 60;
     return SteadyClock::duration(std::chrono::seconds(1)) / rate;
@@ -134,15 +146,23 @@ Window::Window(const DeviceOptions& options, Shell& shell)
     const glm::ivec2 size = options.Size.value_or(FirstSize(magnification_));
     if (HasGraphicsDevice()) Open(size, true);
     if (!target_ || EmulatesOpenGl()) Open(size, false);
-    if (!target_) Fail("cannot open a window");
+    if (!window_) Fail("cannot open a window");
 
-    renderer_ = std::make_unique<engine::Renderer>(target_.get());
+    renderer_ = target_ ? std::make_unique<engine::Renderer>(target_.get())
+                        : std::make_unique<engine::Renderer>(window_.get());
+    renderer_->HoldWhileRasterising(true);
+    wakeEvent = SDL_RegisterEvents(1);
+    engine::MainThread::SetWaker(Wake);
+    engine::Pointer::CastsOnlyOnChange = true;
     SetIcon(window_.get());
     SDL_ShowWindow(window_.get());
     Measure();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    engine::MainThread::SetWaker(nullptr);
+    engine::Pointer::CastsOnlyOnChange = false;
+}
 
 bool Window::Signalled() {
     return signalled;
@@ -154,30 +174,63 @@ void Window::Open(glm::ivec2 size, bool accelerated) {
     if (!accelerated) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window_.reset(SDL_CreateWindow("Klondike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) return;
-    target_.reset(SDL_CreateRenderer(
-        window_.get(), -1,
-        accelerated ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE));
+    // Without a graphics card the engine paints into the window's surface itself.
+    if (window_ && accelerated) {
+        target_.reset(
+            SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    }
 }
 
 void Window::Run() {
     auto lastStep = SteadyClock::now();
-    auto due = lastStep;
+    SteadyClock::duration rested{0};
     while (!signalled && !engine::App::QuitRequested()) {
-        for (SDL_Event event; SDL_PollEvent(&event); lastStir_ = SteadyClock::now()) Handle(event);
-        Measure();
+        bool stirred = false;
+        for (SDL_Event event; SDL_PollEvent(&event); stirred = true) Handle(event);
         const auto now = SteadyClock::now();
-        shell_.Step(std::chrono::duration<float>(now - lastStep).count(), [this] { Paint(); });
+        const std::chrono::duration<float> seconds = now - lastStep, restedSeconds = rested;
+        shell_.Step(
+            seconds.count(), [this] { Paint(); }, restedSeconds.count());
         lastStep = now;
-
-        due = std::max(due + FramePeriod(), SteadyClock::now());
-        std::this_thread::sleep_until(due);
-        if (!shell_.Focused()) {
-            SDL_WaitEventTimeout(nullptr, kMillisecondsBetweenBackgroundSteps);
-        } else if (now - lastStir_ > kStillnessBeforeResting) {
-            SDL_WaitEventTimeout(nullptr, kMillisecondsOfRest);
-        }
+        rested = Rest(now, stirred);
     }
+}
+
+SteadyClock::duration Window::Rest(SteadyClock::time_point frameStart, bool stirred) {
+    const auto soonest = frameStart + FramePeriod();
+    auto until = soonest;
+    if (!shell_.Focused()) {
+        until = frameStart + kBetweenBackgroundSteps;
+    } else if (!NeedsNextFrame(stirred)) {
+        // A sheet or an ad runs on its own clock, whose counts of seconds show soon enough at this pace. A
+        // banner changes only when the game tells it to.
+        const SteadyClock::duration longest = shell_.Overlays.HoldsGame() ? kOverlayStep : kLongestRest;
+        until = std::max(soonest, frameStart + std::min(Due(), longest));
+    }
+    // Events end the rest, and so does a routine's condition that has come true; but frames still come no
+    // closer than a frame apart.
+    const auto start = SteadyClock::now();
+    for (auto now = start; now < until && !signalled; now = SteadyClock::now()) {
+        if (now < soonest) {
+            std::this_thread::sleep_until(std::min(soonest, until));
+            continue;
+        }
+        const auto wait = std::min(until - now, SteadyClock::duration(kBetweenLooks));
+        if (SDL_WaitEventTimeout(nullptr, int(std::chrono::ceil<std::chrono::milliseconds>(wait).count())))
+            break;
+        if (shell_.Focused() && engine::App::TestsConditions() && Due() == SteadyClock::duration(0)) break;
+    }
+    return std::max(SteadyClock::now() - std::max(start, soonest), SteadyClock::duration(0));
+}
+
+SteadyClock::duration Window::Due() {
+    const std::chrono::duration<float> due(std::min(engine::App::SecondsToNextFrame(), 1e4f));
+    return std::chrono::duration_cast<SteadyClock::duration>(due);
+}
+
+bool Window::NeedsNextFrame(bool stirred) const {
+    // A change that input or posted work caused gets one frame more, in which what follows its shape settles.
+    return (stirred && drewLastFrame_) || renderer_->Settling();
 }
 
 void Window::Handle(const SDL_Event& event) {
@@ -201,6 +254,7 @@ void Window::HandleWindowEvent(int kind) {
         case SDL_WINDOWEVENT_RESTORED:
             if (SDL_GetKeyboardFocus() == window_.get()) shell_.SetFocused(true);
             break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         case SDL_WINDOWEVENT_SIZE_CHANGED: Measure(); [[fallthrough]];
         case SDL_WINDOWEVENT_EXPOSED: mustRepaint_ = true; break;
     }
@@ -212,18 +266,16 @@ void Window::Measure() {
     SDL_GetWindowSizeInPixels(window_.get(), &pixels.x, &pixels.y);
     const float scale = pixelsPerPoint_ =
         static_cast<float>(pixels.x) / static_cast<float>(std::max(points.x, 1));
-    engine::Screen::Resize(pixels.x, pixels.y);
     engine::Screen::SetDpi(kPhoneDpi * magnification_ * scale);
     engine::Screen::SetSafeInsets(
         {safeArea_.top * scale, safeArea_.right * scale, safeArea_.bottom * scale, safeArea_.left * scale});
+    engine::Screen::Resize(pixels.x, pixels.y);
 }
 
 void Window::Paint() {
     const auto overlays = [this](engine::DrawList& list) { shell_.Overlays.Draw(list); };
-    const bool drew = renderer_->DrawScenes(std::exchange(mustRepaint_, false), overlays);
-    if (drew) SDL_RenderPresent(target_.get());
-    // A single changed frame, such as a tick of the timer, is not yet motion.
-    if (std::exchange(drewLastFrame_, drew) && drew) lastStir_ = SteadyClock::now();
+    drewLastFrame_ = renderer_->DrawScenes(std::exchange(mustRepaint_, false), overlays);
+    if (drewLastFrame_) renderer_->Present();
 }
 
 }  // namespace platform

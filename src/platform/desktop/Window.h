@@ -38,6 +38,12 @@ private:
     };
 
     void Open(glm::ivec2 size, bool accelerated);
+    /// Sleeps until the next frame is due or an event comes, and answers how long of that was rest beyond
+    /// the frame period.
+    std::chrono::steady_clock::duration Rest(std::chrono::steady_clock::time_point frameStart, bool stirred);
+    bool NeedsNextFrame(bool stirred) const;
+    /// How long the game can do without a frame.
+    static std::chrono::steady_clock::duration Due();
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
     void Measure();
@@ -53,7 +59,6 @@ private:
     float pixelsPerPoint_ = 1;
     /// How much the desktop wants things enlarged where its coordinates do not do that already.
     float magnification_ = 1;
-    std::chrono::steady_clock::time_point lastStir_ = std::chrono::steady_clock::now();
     bool drewLastFrame_ = false;
     bool mustRepaint_ = true;
 };

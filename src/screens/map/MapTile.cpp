@@ -22,6 +22,8 @@ constexpr float kMarkerSize = 44;
 constexpr float kMarkerRest = 62, kMarkerRise = 9;
 /// Of the clip, which the tile plays at half speed.
 constexpr float kPulseSeconds = 0.7f;
+/// A slow swell looks as smooth at this many steps a second, and costs a third of the frames.
+constexpr float kPulseStepsPerSecond = 20;
 
 /// In an arc under the medallion, from left to right.
 std::vector<Ref<Image>> AddPips(Object& arc, std::size_t count) {
@@ -41,6 +43,7 @@ Curve ThereAndBack(float from, float to) {
 
 Animator& AddPulse(Object& body, Object& glow, Object& marker) {
     auto& animator = body.Add<Animator>();
+    animator.RestingStep = 1 / kPulseStepsPerSecond;
     const AnimatorState pulse{
         .Name = "lowPulse_loop",
         .Length = kPulseSeconds,

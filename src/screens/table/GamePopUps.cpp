@@ -176,7 +176,10 @@ void AddSwipe(Object& row, const std::string& direction, Vec2 way, GestureAction
                      {kEnd, aside[axis] + way[axis] * kReach, Ease::InOut}};
     };
     const Curve seen{{0, 0}, {kStart / 2, 1}, {kLoop - kStart, 1}, {kLoop, 0}};
-    hand.Add<Animator>().Layers = {
+    auto& animator = hand.Add<Animator>();
+    // The hand glides a pixel or two a step at this pace, which looks as smooth and costs half the frames.
+    animator.RestingStep = 1.0f / 30;
+    animator.Layers = {
         {.States = {{.Name = "swipe",
                      .Length = kLoop,
                      .Tracks = {Track::X(hand, along(0)), Track::Y(hand, along(1)), Track::Alpha(hand, seen)},

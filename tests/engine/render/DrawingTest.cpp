@@ -115,6 +115,29 @@ TEST(Drawing, BlendsMeshColoursAndTexturesWithNoPixelTwice) {
     EXPECT_THAT(shot.At(66, 2), LooksLike(0x0000FF));
 }
 
+TEST(Drawing, TrianglesOfDifferentTintsMeetAlongASlantWithoutGapOrOverlap) {
+    // Each tint is painted as a run of its own, so the seam between them is where a fault would show.
+    Mesh halves;
+    halves.Vertices = {{{0, 0}, kHalfWhite},
+                       {{64, 0}, kHalfWhite},
+                       {{0, 64}, kHalfWhite},
+                       {{64, 0}, Color::Hex(0xFF0000, 0.5f)},
+                       {{64, 64}, Color::Hex(0xFF0000, 0.5f)},
+                       {{0, 64}, Color::Hex(0xFF0000, 0.5f)}};
+    halves.Indices = {0, 1, 2, 3, 4, 5};
+    DrawList list;
+    list.AddMesh(halves);
+
+    const Bitmap shot = DrawToBitmap(list, 64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            // Red is half on in either half, green only in the white one.
+            const Color pixel = shot.At(x, y);
+            ASSERT_THAT(pixel, LooksLike(pixel.g > 0.25f ? 0x808080 : 0x800000)) << x << "," << y;
+        }
+    }
+}
+
 class Planning : public testing::Test {
 protected:
     FramePlan Plan(const DrawList& list) {

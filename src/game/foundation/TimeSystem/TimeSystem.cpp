@@ -69,7 +69,9 @@ void TimeSystem::Initialize(const std::shared_ptr<const TimeSystemSettings>& myS
 Routine TimeSystem::Tick() {
     const TimeSpan period = LengthOf(UpdatePeriod());
     while (true) {
-        co_await NextFrame();
+        // Each frame looks at the clock, but a screen at rest need not wake before the next tick is due.
+        const std::chrono::duration<float> untilTick = LastTickTime + period - DateTime::Now();
+        co_await NextFrame(std::clamp(untilTick.count(), 0.0f, std::chrono::duration<float>(period).count()));
         const DateTime now = DateTime::Now();
         // A clock that was set back ticks too, or the game's timers would stand until it had caught up.
         if (now >= LastTickTime && now - LastTickTime < period) continue;

@@ -3,6 +3,13 @@
 #include "engine/scene/Object.h"
 
 namespace game {
+namespace {
+
+/// The pattern creeps about a line's unit in this time, so it moves in steps of that length: smoother would
+/// look the same and cost a repainting of the whole line in every frame.
+constexpr float kStepSeconds = 0.1f;
+
+}  // namespace
 
 void MapLineAnimated::OnEnable() {
     if (!line) line = Owner().Get<LineGraphic>();
@@ -16,9 +23,9 @@ void MapLineAnimated::StartAnimating() {
 }
 
 Routine MapLineAnimated::Run(float range, float velocity) {
-    while (Animate && range > 0) {
-        SetOffset(glm::mod(offset() + velocity * Time::RealDelta(), range));
-        co_await NextFrame();
+    for (double last = Time::RealNow(); Animate && range > 0; co_await RealSeconds(kStepSeconds)) {
+        SetOffset(glm::mod(offset() + velocity * float(Time::RealNow() - last), range));
+        last = Time::RealNow();
     }
 }
 

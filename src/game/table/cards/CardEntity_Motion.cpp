@@ -61,14 +61,26 @@ bool CardEntity::HasArrived() const {
 }
 
 Routine CardEntity::Mover() {
-    for (;; co_await NextFrame()) {
+    // A card that lies as landing leaves it waits for a change rather than looking every frame, so that a
+    // table at rest can rest.
+    const auto stirred = [this] {
+        return Owner().Position != target_ || move_.callback || move_.waitForOtherCardZ || turner_.Running();
+    };
+    while (true) {
         moving_ = !HasArrived();
         if (moving_) Approach();
-        if (!IsWithin(parameters.moveRadius / 999, target_)) continue;
-        if (!move_.waitForOtherCardZ) {
-            Land();
-        } else if (!move_.waitForOtherCardZ->moving()) {
-            move_.waitForOtherCardZ = nullptr;
+        if (IsWithin(parameters.moveRadius / 999, target_)) {
+            if (!move_.waitForOtherCardZ) {
+                Land();
+            } else if (!move_.waitForOtherCardZ->moving()) {
+                move_.waitForOtherCardZ = nullptr;
+            }
+        }
+        // Another card may wait for this one to report that it has stopped, which takes one more look.
+        if (stirred() || moving_) {
+            co_await NextFrame();
+        } else {
+            co_await Until(stirred);
         }
     }
 }
