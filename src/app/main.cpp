@@ -12,7 +12,7 @@
 namespace {
 
 /// From the moment that the game is asked to end to the moment that it ends, whatever holds it up.
-constexpr std::chrono::milliseconds kLongestEnd{800};
+constexpr std::chrono::milliseconds kLongestEnd{700};
 
 /// The line for the player, who may have started the game from the desktop's menu and sees no terminal.
 int Fail(const std::string& line) {

@@ -36,6 +36,8 @@ constexpr std::chrono::milliseconds kOverlayStep{100};
 constexpr std::chrono::milliseconds kBetweenLooks{250};
 
 std::atomic<bool> signalled = false;
+/// Posted by a signal that asks the program to end, for a watcher on another thread.
+std::atomic<sem_t*> signalWatch = nullptr;
 Uint32 wakeEvent = 0;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -48,7 +50,12 @@ bool IsSet(const char* variable) {
 }
 
 void CatchSignals() {
-    for (int number : {SIGINT, SIGTERM, SIGHUP}) std::signal(number, [](int) { signalled = true; });
+    for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(number, [](int) {
+            signalled = true;
+            if (sem_t* watch = signalWatch) sem_post(watch);  // One of the few calls that a handler may make.
+        });
+    }
     std::signal(SIGPIPE, [](int) {});  // A server that hangs up must not end the game.
 }
 
@@ -168,6 +175,11 @@ bool Window::Signalled() {
     return signalled;
 }
 
+void Window::PostOnSignal(sem_t* semaphore) {
+    signalWatch = semaphore;
+    if (semaphore && signalled) sem_post(semaphore);
+}
+
 void Window::Open(glm::ivec2 size, bool accelerated) {
     target_.reset();
     window_.reset();
@@ -243,6 +255,8 @@ void Window::Handle(const SDL_Event& event) {
         mustRepaint_ = true;
     } else if (event.type == SDL_QUIT) {
         engine::App::Quit();
+        // The end's deadline runs from here, before the frames that lead to the end.
+        if (sem_t* watch = signalWatch) sem_post(watch);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <semaphore.h>
+
 #include <chrono>
 #include <memory>
 
@@ -29,6 +31,9 @@ public:
     void Run();
     /// A signal has asked the program to end. Any thread may ask.
     static bool Signalled();
+    /// Has every such signal, and every close of the window, from now on post `semaphore`, or none when it is
+    /// null; posts it at once when a signal came already. The semaphore outlives its use here.
+    static void PostOnSignal(sem_t* semaphore);
 
 private:
     struct Video;
