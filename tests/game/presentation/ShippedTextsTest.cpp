@@ -27,6 +27,17 @@ std::multiset<std::string> PlaceholdersAndLinks(const std::string& text) {
     return {std::sregex_token_iterator(text.begin(), text.end(), pattern), {}};
 }
 
+/// Whether `word`, in Greek letters, stands in `text` as a word of its own.
+bool HasGreekWord(const std::string& text, const std::string& word) {
+    // Greek letters are two bytes in UTF-8, and all begin with 0xCE or 0xCF.
+    const auto isLetter = [](char byte) { return byte == '\xCE' || byte == '\xCF'; };
+    for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at < 2 || !isLetter(text[at - 2])) && (end == text.size() || !isLetter(text[end]))) return true;
+    }
+    return false;
+}
+
 void CheckRow(const std::vector<std::string>& cells) {
     static const std::vector<std::string> header = Split(kHeader, ',');
     ASSERT_EQ(cells.size(), header.size()) << "a language is missing, or a text has a comma in place of ';'";
@@ -41,6 +52,8 @@ void CheckRow(const std::vector<std::string>& cells) {
         if (header[column] == "EL") {
             EXPECT_EQ(text.find(';'), std::string::npos)
                 << "a Greek question ends in U+037E; ';' shows a comma";
+            EXPECT_FALSE(HasGreekWord(text, "σας") || HasGreekWord(text, "Σας"))
+                << "Greek speaks to the player as to a friend, in the singular: " << text;
         }
     }
 }
