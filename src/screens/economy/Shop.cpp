@@ -128,7 +128,6 @@ void BuildBundleSlate(Object& root) {
 
     Object& offer = Flexible(Column(body, "Details", 4));
     Object& rewards = Flexible(Column(offer, "Rewards", 6, {.left = 6}));
-    slate.RewardsGO = rewards;
     slate.NoAdsGO = RewardLine(rewards, "NoAds", "economy/no_ads", 36);
     Label(*slate.NoAdsGO, "<SHOP_NO_ADS>", kAmount.Sized(26));
     slate.CoinsGO = RewardLine(rewards, "CoinsReward", "economy/coin", 36);
@@ -150,7 +149,6 @@ void BuildPackSlate(Object& root, const std::string& unitArt, const std::string&
 
     Object& offer = Column(body, "Details", 0);
     Object& words = Column(offer, "Words", -2, {.bottom = 6});
-    slate.RewardsGO = words;
     slate.AmountText = ValueLabel(RewardLine(words, "Reward", unitArt, 28), "Amount", kAmount);
     AddOldPrice(Row(words, "Before"), slate);
     AddPrice(offer, slate);

@@ -63,17 +63,17 @@ TEST_F(ShopTest, WhatIsSoldOnceIsNotSoldAgainAsItsTwin) {
     }
 }
 
-TEST_F(ShopTest, AnOwnedBundleNoLongerListsWhatItGives) {
+TEST_F(ShopTest, AnOwnedBundleKeepsWhatItGivesAndOnlyItsPriceSaysOwned) {
     StartInShop();
     Buy("noads");
     EXPECT_TRUE(Sees("noads/Owned"));
-    EXPECT_FALSE(Sees("noads/CoinsReward"));
+    EXPECT_FALSE(Sees("noads/Price"));
+    EXPECT_EQ(TextOf("noads/CoinsReward/Amount"), "50");
     EXPECT_FALSE(Sees("bundle/Owned"));
-    EXPECT_TRUE(Sees("bundle/CoinsReward"));
     EXPECT_EQ(TextOf("bundle/CoinsReward/Amount"), "2500");
 }
 
-TEST_F(ShopTest, AnOwnedPackShowsItsPictureAndThatItIsOwnedAndNothingOfTheOffer) {
+TEST_F(ShopTest, AnOwnedPackKeepsItsPictureAndAmountAndOnlyItsPriceSaysOwned) {
     // The smallest pack of coins and its sale twin are sold once, like the bundles.
     std::string& catalogue = Resources::Load<RemoteConfig::RemoteConfigSettings>("RemoteConfigSettings")
                                  ->DefaultsDictionary.Find("MARKET_DATA")
@@ -91,10 +91,10 @@ TEST_F(ShopTest, AnOwnedPackShowsItsPictureAndThatItIsOwnedAndNothingOfTheOffer)
     Player().Sale()->SetSale(IAP_SaleType::Sale50percent, 1h);
     test::OpenShop(*this);
     const std::string slate = "buy120coins_sale";
-    EXPECT_TRUE(Sees(slate + "/Owned"));
-    EXPECT_TRUE(Sees(slate + "/Picture"));
-    for (const char* offer : {"Amount", "Price", "OldPrice", "NoAds", "SaleBadge"})
-        EXPECT_FALSE(Sees(slate + "/" + offer)) << offer;
+    for (const char* kept : {"Owned", "Picture", "Amount"}) EXPECT_TRUE(Sees(slate + "/" + kept)) << kept;
+    EXPECT_EQ(TextOf(slate + "/Amount"), "120");
+    for (const char* price : {"Price", "OldPrice", "SaleBadge"})
+        EXPECT_FALSE(Sees(slate + "/" + price)) << price;
     for (const char* offer : {"Amount", "Price", "OldPrice"})
         EXPECT_TRUE(Sees("buy1100coins_sale/" + std::string(offer))) << offer;
 }

@@ -30,7 +30,7 @@ bool NewMarketSlate::IsOwned() const {
 
 void NewMarketSlate::UpdateNoAds() {
     const auto* manager = IAPManager_Template::i();
-    NoAdsGO->SetActive(manager && manager->ContainsNoAds(myProduct->id) && !IsOwned());
+    NoAdsGO->SetActive(manager && manager->ContainsNoAds(myProduct->id));
 }
 
 void NewMarketSlate::UpdatePrices() {
@@ -38,7 +38,6 @@ void NewMarketSlate::UpdatePrices() {
     const bool owned = IsOwned();
     OwnedGO->SetActive(owned);
     PriceGO->SetActive(!owned);
-    if (RewardsGO) RewardsGO->SetActive(!owned);
     PriceText->Content = myProduct->Price_string();
 
     const bool discounted = sale.isOnSale() && !owned;

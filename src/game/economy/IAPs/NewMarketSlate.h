@@ -24,11 +24,9 @@ public:
     Ref<Text> PriceText_Discount;
     Ref<Object> SaleBadge;
     Ref<Text> SaleBadgeText;
-    /// The one takes the other's place when the player has a product that is sold only once.
+    /// The one takes the other's place when the player has a product that is sold only once. An owned
+    /// product keeps its picture and what it gives: only its price says that it is owned.
     Ref<Object> PriceGO, OwnedGO;
-    /// What the product gives: an owned product no longer offers it, and shows only its picture and that it
-    /// is owned.
-    Ref<Object> RewardsGO;
 
     void Initialize(ClickAction onClicked, std::shared_ptr<const UnProductedIAP> product,
                     const ImageSerDic& imagDic);
