@@ -1,10 +1,10 @@
-// What the game costs when nothing happens, to start, and over a long run.
+// What the game costs to start, and in memory over a long run.
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <fstream>
 #include <numeric>
 
+#include "Course.h"
 #include "DrawnGame.h"
 #include "support/FreshProcess.h"
 #include "support/TableJourneys.h"
@@ -14,21 +14,9 @@ namespace {
 
 using namespace test;
 
-/// A frame of a table that nobody touches. At 60 frames a second, 2% of a core is 0.33 ms.
-void UntouchedTable(benchmark::State& state) {
-    Report(state, [] {
-        DrawnGame game;
-        StartAtTable(game);
-        game.Wait(2);
-        game.RecordFromNowOn();
-        game.Wait(30);
-        return game.MeanFrame();
-    });
-}
-BENCHMARK(UntouchedTable)->Name("Frame/UntouchedTable")->Apply(WholeGame);
-
 /// From loading the content to a menu that takes input, with every frame lasting at least its sixtieth of a
-/// second. Loading the program and opening a window come on top. All of it should take at most 1.5 s.
+/// second, opening the window included. Loading the program comes on top. All of it should take at most 1.5
+/// s.
 void Launch(benchmark::State& state) {
     Report(state, [] {
         const auto start = std::chrono::steady_clock::now();
@@ -43,40 +31,43 @@ void Launch(benchmark::State& state) {
 }
 BENCHMARK(Launch)->Apply(WholeGame);
 
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmRSS:") continue;
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
-
-/// Resident memory along 200 won levels. It should stay under 150 MB, and level off.
-void Memory(benchmark::State& state) {
-    constexpr int kLevels = 200, kBetweenReadings = 50;
+/// The peak resident memory of the real game in its window, after a course over every screen and then
+/// 200 won levels, beside that of a window of SDL's alone at the same size. The label gives the resident
+/// memory along the levels, which should level off.
+void Memory(benchmark::State& state, glm::ivec2 size) {
+    if (std::string why; !HaveDisplay(why)) return state.SkipWithError(why.c_str());
+    constexpr int kBetweenReadings = 50;
+    const int levels =
+        std::getenv("KLONDIKE_BENCH_LEVELS") ? std::atoi(std::getenv("KLONDIKE_BENCH_LEVELS")) : 200;
+    double floor = 0;
+    {
+        CourseProcess bare("bare", size);
+        while (const auto line = bare.NextLine()) {
+            if (*line == "rest BareSdl") floor = bare.Megabytes("VmHWM");
+        }
+    }
     for (auto _ : state) {
-        state.SetLabel(FromFreshProcess([] {
-            // The copy shares the pages that the benchmarks before it left to the allocator, which a
-            // started game would not have.
-            malloc_trim(0);
-            DrawnGame game;
-            StartAtMenu(game);
-            std::string readings = "MB after";
-            for (int level = 1; level <= kLevels; ++level) {
-                ResumeAt(game, kNearlyWon, game::GoToGameParameters::kNextLevel);
-                WinByAutoComplete(game);
-                game.Wait(0.5f);
-                Answer(game, "WinPopUp/Continue");
-                game.Wait(3);
-                if (level == 1 || level % kBetweenReadings == 0)
-                    readings += fmt::format("  {}: {:.1f}", level, ResidentMegabytes());
-            }
-            return readings;
-        }));
+        CourseProcess game("levels", size, levels);
+        std::string readings = "MB after level", failure;
+        double peak = 0;
+        for (int level = 0; const auto line = game.NextLine();) {
+            if (line->starts_with("failed")) failure = *line;
+            if (!line->starts_with("level ")) continue;
+            peak = game.Megabytes("VmHWM");
+            level = std::stoi(line->substr(6));
+            if (level == 1 || level % kBetweenReadings == 0)
+                readings += fmt::format("  {}: {:.0f}", level, game.Megabytes("VmRSS"));
+            if (level == levels) break;
+        }
+        if (!failure.empty() || peak == 0)
+            return state.SkipWithError(failure.empty() ? "no level was won" : failure.c_str());
+        state.counters["peak_MB"] = peak;
+        state.counters["floor_MB"] = floor;
+        state.SetLabel(readings);
     }
 }
-BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Memory, 540x960, glm::ivec2(540, 960))->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Memory, 1440x2560, glm::ivec2(1440, 2560))->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

@@ -176,6 +176,17 @@ void Window::Run() {
     }
 }
 
+bool Window::RunFrame(float seconds) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    Measure();
+    bool presented = false;
+    shell_.Step(seconds, [&] {
+        Paint();
+        presented = drewLastFrame_;
+    });
+    return presented;
+}
+
 void Window::Handle(const SDL_Event& event) {
     if (auto input = TranslateInput(event, pixelsPerPoint_)) {
         shell_.Push(std::move(*input));

@@ -27,6 +27,9 @@ public:
 
     /// Runs frames until the game quits, the window is closed or a signal asks the program to end.
     void Run();
+    /// One frame as `Run` makes it, `seconds` after the last, without its waiting: for a benchmark that
+    /// keeps its own time. True when it put a new picture on the screen.
+    bool RunFrame(float seconds);
 
 private:
     struct Video;
