@@ -69,6 +69,7 @@ private:
     Routine Run() {
         try {
             co_await Tour();
+            Say("toured");
             for (int level = 1; level <= levels_; ++level) {
                 co_await WinALevel();
                 Say(fmt::format("level {}", level));
@@ -316,6 +317,8 @@ private:
 
 /// SDL's window alone: one frame, then nothing but waiting for events.
 int RunBare(glm::ivec2 size) {
+    // As the game's window does without a graphics device: else SDL backs the surface with OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return EXIT_FAILURE;
     SDL_Window* window = SDL_CreateWindow("Klondike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                           size.y, SDL_WINDOW_SHOWN);
@@ -351,6 +354,7 @@ int RunCourse(int argc, char** argv) try {
     // As the program's main does.
     flags->Device.HasDisplay = true;
     flags->Device.Locale = "en_US";
+    app::ShareTheHeap();
     app::LoadContent();
     platform::Desktop desktop(flags->Device);
     platform::Window window(desktop.Options, desktop.Shell);
@@ -367,7 +371,8 @@ int RunCourse(int argc, char** argv) try {
     return EXIT_FAILURE;
 }
 
-CourseProcess::CourseProcess(const std::string& course, glm::ivec2 size, int levels) {
+CourseProcess::CourseProcess(const std::string& course, glm::ivec2 size, int levels,
+                             const std::string& display) {
     int ends[2];
     if (::pipe(ends) != 0) throw std::runtime_error("cannot make a pipe");
     std::fflush(nullptr);
@@ -376,6 +381,7 @@ CourseProcess::CourseProcess(const std::string& course, glm::ivec2 size, int lev
         ::dup2(ends[1], STDOUT_FILENO);
         ::close(ends[0]);
         ::close(ends[1]);
+        if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
         const std::string levelCount = std::to_string(levels),
                           sizeText = fmt::format("{}x{}", size.x, size.y);
         const std::string folder = folder_.Path().string();

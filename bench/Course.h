@@ -21,8 +21,8 @@ inline constexpr const char* kCourseFlag = "--course";
 
 /// The entry of the program that a `CourseProcess` starts: `PROGRAM --course NAME LEVELS [GAME FLAGS]`. It
 /// writes a line to standard output as it goes: "rest SCREEN" when a screen has settled and will be left
-/// alone for `CourseProcess::kRestSeconds`, "level N" as each level is won, "done" at its end and "failed: …"
-/// when it cannot go on.
+/// alone for `CourseProcess::kRestSeconds`, "toured" after the screens, "level N" as each level is won,
+/// "done" at its end and "failed: …" when it cannot go on.
 int RunCourse(int argc, char** argv);
 
 /// A game, or a bare window, that goes over a course on its own data folder.
@@ -30,7 +30,10 @@ class CourseProcess {
 public:
     static constexpr float kRestSeconds = 4;
 
-    CourseProcess(const std::string& course, glm::ivec2 size, int levels = 0);
+    /// On the X display `display`, such as ":1", or else on DISPLAY's. A game whose window loses the focus is
+    /// held, so a course needs a display that shows no other window.
+    CourseProcess(const std::string& course, glm::ivec2 size, int levels = 0,
+                  const std::string& display = {});
     CourseProcess(const CourseProcess&) = delete;
     /// Ends it, if it has not ended.
     ~CourseProcess();

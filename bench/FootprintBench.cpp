@@ -3,11 +3,13 @@
 
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 #include "Course.h"
 #include "DrawnGame.h"
 #include "support/FreshProcess.h"
 #include "support/TableJourneys.h"
+#include "support/VirtualDisplay.h"
 
 namespace bench {
 namespace {
@@ -31,43 +33,86 @@ void Launch(benchmark::State& state) {
 }
 BENCHMARK(Launch)->Apply(WholeGame);
 
-/// The peak resident memory of the real game in its window, after a course over every screen and then
-/// 200 won levels, beside that of a window of SDL's alone at the same size. The label gives the resident
-/// memory along the levels, which should level off.
-void Memory(benchmark::State& state, glm::ivec2 size) {
-    if (std::string why; !HaveDisplay(why)) return state.SkipWithError(why.c_str());
+constexpr glm::ivec2 kMemorySizes[] = {{540, 960}, {1440, 2560}};
+
+struct Footprint {
+    double Peak = 0, Toured = 0, Floor = 0;
+    std::string Readings = "MB after level", Failure;
+};
+
+Footprint Measure(glm::ivec2 size, int levels, const std::string& display) {
     constexpr int kBetweenReadings = 50;
-    const int levels =
-        std::getenv("KLONDIKE_BENCH_LEVELS") ? std::atoi(std::getenv("KLONDIKE_BENCH_LEVELS")) : 200;
-    double floor = 0;
+    Footprint footprint;
     {
-        CourseProcess bare("bare", size);
+        CourseProcess bare("bare", size, 0, display);
         while (const auto line = bare.NextLine()) {
-            if (*line == "rest BareSdl") floor = bare.Megabytes("VmHWM");
+            if (*line == "rest BareSdl") footprint.Floor = bare.Megabytes("VmHWM");
         }
     }
-    for (auto _ : state) {
-        CourseProcess game("levels", size, levels);
-        std::string readings = "MB after level", failure;
-        double peak = 0;
-        for (int level = 0; const auto line = game.NextLine();) {
-            if (line->starts_with("failed")) failure = *line;
-            if (!line->starts_with("level ")) continue;
-            peak = game.Megabytes("VmHWM");
-            level = std::stoi(line->substr(6));
-            if (level == 1 || level % kBetweenReadings == 0)
-                readings += fmt::format("  {}: {:.0f}", level, game.Megabytes("VmRSS"));
-            if (level == levels) break;
+    CourseProcess game("levels", size, levels, display);
+    for (int level = 0; level < levels;) {
+        const auto line = game.NextLine(std::chrono::minutes(10));
+        if (!line || line->starts_with("failed")) {
+            footprint.Failure = line.value_or("the course stopped");
+            break;
         }
-        if (!failure.empty() || peak == 0)
-            return state.SkipWithError(failure.empty() ? "no level was won" : failure.c_str());
-        state.counters["peak_MB"] = peak;
-        state.counters["floor_MB"] = floor;
-        state.SetLabel(readings);
+        if (*line == "toured") footprint.Toured = game.Megabytes("VmHWM");
+        if (!line->starts_with("level ")) continue;
+        footprint.Peak = game.Megabytes("VmHWM");
+        level = std::stoi(line->substr(6));
+        if (level == 1 || level % kBetweenReadings == 0)
+            footprint.Readings += fmt::format("  {}: {:.0f}", level, game.Megabytes("VmRSS"));
     }
+    return footprint;
 }
-BENCHMARK_CAPTURE(Memory, 540x960, glm::ivec2(540, 960))->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Memory, 1440x2560, glm::ivec2(1440, 2560))->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Both sizes at once, each on an X server of its own, which halves the time that they take.
+const std::vector<Footprint>& Footprints() {
+    static const std::vector<Footprint> footprints = [] {
+        const char* levels = std::getenv("KLONDIKE_BENCH_LEVELS");
+        std::vector<Footprint> measured(std::size(kMemorySizes));
+        const std::string display = std::getenv("DISPLAY");
+        std::vector<std::unique_ptr<test::VirtualDisplay>> displays;
+        try {
+            for (std::size_t size = 0; size < measured.size(); ++size)
+                displays.push_back(std::make_unique<test::VirtualDisplay>("1600x2700x24"));
+        } catch (const std::exception&) {
+            displays.clear();  // One after the other, then.
+        }
+        ::setenv("DISPLAY", display.c_str(), 1);
+        std::vector<std::thread> runs;
+        for (std::size_t size = 0; size < measured.size(); ++size) {
+            const auto run = [&, size] {
+                measured[size] = Measure(kMemorySizes[size], levels ? std::atoi(levels) : 200,
+                                         displays.empty() ? display : displays[size]->Name());
+            };
+            if (displays.empty()) {
+                run();
+            } else {
+                runs.emplace_back(run);
+            }
+        }
+        for (std::thread& run : runs) run.join();
+        return measured;
+    }();
+    return footprints;
+}
+
+/// The peak resident memory of the real game in its window, after a course over every screen and then
+/// 200 won levels (or KLONDIKE_BENCH_LEVELS), beside that of a window of SDL's alone at the same size. The
+/// label gives the resident memory along the levels, which should level off.
+void Memory(benchmark::State& state, std::size_t size) {
+    if (std::string why; !HaveDisplay(why)) return state.SkipWithError(why.c_str());
+    const Footprint& footprint = Footprints()[size];
+    if (!footprint.Failure.empty()) return state.SkipWithError(footprint.Failure.c_str());
+    for (auto _ : state) state.SetIterationTime(footprint.Peak / 1000);
+    state.counters["peak_MB"] = footprint.Peak;
+    state.counters["toured_MB"] = footprint.Toured;
+    state.counters["floor_MB"] = footprint.Floor;
+    state.SetLabel(footprint.Readings);
+}
+BENCHMARK_CAPTURE(Memory, 540x960, 0)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Memory, 1440x2560, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

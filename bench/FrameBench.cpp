@@ -88,6 +88,8 @@ const BareFrames& Bare() {
         std::string why;
         if (!HaveDisplay(why)) return frames;
         std::istringstream(FromFreshProcess([] {
+            // As the game's window does without a graphics device: else SDL backs the surface with OpenGL.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string();
             const TwoFrames pixels;
             // The first frames of a window pay for its start.

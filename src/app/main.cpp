@@ -11,6 +11,7 @@ int main(int argc, char** argv) try {
     auto flags = app::ParseFlags(app::Program::Game, argc, argv);
     if (!flags) return EXIT_SUCCESS;
     flags->Device.HasDisplay = true;
+    app::ShareTheHeap();
 
     app::LoadContent();
     platform::Desktop desktop(flags->Device);

@@ -22,8 +22,11 @@ public:
         ::close(ends[0]);
         if (name == ":") throw std::runtime_error("Xvfb did not start");
         ::setenv("DISPLAY", name.c_str(), 1);
+        name_ = name;
     }
     VirtualDisplay(const VirtualDisplay&) = delete;
+    /// Such as ":1".
+    const std::string& Name() const { return name_; }
     ~VirtualDisplay() {
         ::kill(server_, SIGTERM);
         ::waitpid(server_, nullptr, 0);
@@ -38,6 +41,7 @@ private:
     }
 
     pid_t server_ = 0;
+    std::string name_;
 };
 
 /// Runs xdotool commands on the game's window, which they name as %1.
