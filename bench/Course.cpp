@@ -39,6 +39,9 @@ using engine::Vec2;
 
 constexpr float kPatience = 60;
 constexpr float kPoll = 0.1f;
+constexpr int kAttempts = 5;
+/// Real seconds that a pressed button is given to go.
+constexpr float kPatienceForAnswer = 2;
 /// What a screen is given to settle before it counts as at rest.
 constexpr float kSettleSeconds = 1.5f;
 /// While the levels are won, frames come as fast as they can be made and game time runs this much faster,
@@ -93,7 +96,7 @@ private:
             "the store");
         co_await OpenAndRest("Shop", "Shop");
         // Leaving the shop without buying points to the wheel.
-        co_await Tap("OkButton");
+        co_await TapAway("OkButton");
         co_await WaitUntil([] { return !game::PopUp_Template::IsAnyPopUpActive(); }, "the offer to close");
 
         test::RigWheel(0);
@@ -101,8 +104,8 @@ private:
         co_await WaitFor("RoulettePopUp/Spin");
         co_await Rest("Wheel");
         co_await Tap("RoulettePopUp/Spin");
-        co_await Tap("NoAd");
-        co_await Tap("ChestPopUp/Continue");
+        co_await TapAway("NoAd");
+        co_await TapAway("ChestPopUp/Continue");
         co_await WaitUntil([] { return !game::PopUp_Template::IsAdvancedPopUpActive(); },
                            "the wheel to close");
 
@@ -112,7 +115,7 @@ private:
         co_await WaitFor("OpenChest");
         co_await Rest("Chest");
         co_await Tap("OpenChest");
-        co_await Tap("ChestPopUp/Continue");
+        co_await TapAway("ChestPopUp/Continue");
         co_await WaitUntil([] { return !game::PopUp_Template::IsAdvancedPopUpActive(); },
                            "the chest to close");
 
@@ -125,7 +128,7 @@ private:
         co_await Tap("Play");
         co_await WaitFor("NoButton");
         co_await Rest("FirstPlay");
-        co_await Tap("NoButton");
+        co_await TapAway("NoButton");
         co_await WaitFor("GotIt");
         co_await Rest("Gestures");
         co_await ArriveAtTable();
@@ -136,12 +139,12 @@ private:
         shell_.SetFocused(true);
         co_await WaitFor("Resume");
         co_await Rest("Pause");
-        co_await Tap("Resume");
+        co_await TapAway("Resume");
 
         co_await Tap("New");
         co_await WaitFor("ChangeMode");
         co_await Rest("Restart");
-        co_await Tap("ChangeMode");
+        co_await TapAway("ChangeMode");
         co_await WaitFor("StartGame");
         co_await Rest("NewGame");
         co_await ArriveAtTable();
@@ -150,18 +153,17 @@ private:
         test::PlayCard("QS");
         co_await WaitFor("Finish");
         co_await Rest("Autocomplete");
-        co_await Tap("Finish");
+        co_await TapAway("Finish");
         co_await WaitFor("Share");
         co_await Rest("Win");
-        co_await Tap("WinPopUp/Continue");
+        co_await TapAway("WinPopUp/Continue");
         co_await ArriveAtTable();
 
         co_await ResumeAt(test::kNearlyStuck, 120);
         test::PlayCard("AH");
         co_await WaitFor("KeepPlaying");
         co_await Rest("NoMoreMoves");
-        co_await Tap("KeepPlaying");
-        co_await WaitUntilGone("KeepPlaying");
+        co_await TapAway("KeepPlaying");
     }
 
     Routine WinALevel() {
@@ -169,8 +171,8 @@ private:
         engine::App::TargetFrameRate = kLevelsFrameRate;
         co_await ResumeAt(test::kNearlyWon, game::GoToGameParameters::kNextLevel);
         test::PlayCard("QS");
-        co_await Tap("Finish");
-        co_await Tap("WinPopUp/Continue");
+        co_await TapAway("Finish");
+        co_await TapAway("WinPopUp/Continue");
         // It may lead to the map, through the loading screen.
         co_await RealSeconds(0.5f);
         co_await WaitUntil([] { return !game::LoadingScreenManager_Template::InLoadingScreen; },
@@ -189,7 +191,7 @@ private:
                         Consent::GDPR_Profile() != game::ZorvanGDPR::GDPRAnswerEnum::NoAnswer);
             },
             "the consent check");
-        if (Consent::GPDR_Popup_Opened) co_await Tap("YesButton");
+        if (Consent::GPDR_Popup_Opened) co_await TapAway("YesButton");
         co_await ArriveAt("Menu");
     }
 
@@ -232,8 +234,7 @@ private:
         co_await Tap(button);
         co_await RealSeconds(2 * screens::theme::kEnterSeconds);
         co_await Rest(screen);
-        co_await Tap("Close");
-        co_await WaitUntilGone("Close");
+        co_await TapAway("Close");
     }
 
     /// Leaves the screen alone, and says so once it has settled.
@@ -254,6 +255,17 @@ private:
         co_await WaitFor(target);
         Press(*Reach(target));
         co_await engine::Seconds(0.3f);
+    }
+
+    /// Taps `target` until it has gone, for a press that came too soon to be taken.
+    Routine TapAway(std::string target) {
+        co_await WaitFor(target);
+        for (int attempt = 0; attempt < kAttempts && Sees(target); ++attempt) {
+            co_await Tap(target);
+            for (float waited = 0; waited < kPatienceForAnswer && Sees(target); waited += kPoll)
+                co_await RealSeconds(kPoll);
+        }
+        if (Sees(target)) throw Failure(fmt::format("\"{}\" stays after {} presses", target, kAttempts));
     }
 
     Routine Back() {
