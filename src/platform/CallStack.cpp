@@ -1,9 +1,9 @@
 #include "platform/CallStack.h"
 
 #include <elf.h>
-#include <execinfo.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <unwind.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-constexpr int kMaxFrames = 48;
+constexpr std::size_t kMaxFrames = 48;
 
 std::string Hexadecimal(std::uintptr_t number) {
     return fmt::format("{:#x}", number);
@@ -91,13 +91,18 @@ struct ModuleSearch {
 }  // namespace
 
 [[gnu::noinline]] CallStack CallStack::Capture(std::string_view omittedScope) {
-    void* addresses[kMaxFrames + 1];
-    const int count = backtrace(addresses, kMaxFrames + 1);
     CallStack stack;
     stack.omittedScope_ = omittedScope;
-    // The first is this function's own.
-    for (int index = 1; index < count; ++index)
-        stack.frames_.push_back({reinterpret_cast<std::uintptr_t>(addresses[index])});
+    // The unwinder's own interface, which no sanitizer stands in for, begins with this function's frame.
+    const auto add = [](_Unwind_Context* context, void* frames) {
+        auto& list = *static_cast<std::vector<Frame>*>(frames);
+        int beforeInstruction = 0;
+        const std::uintptr_t address = _Unwind_GetIPInfo(context, &beforeInstruction);
+        if (address != 0) list.push_back({address});
+        return list.size() > kMaxFrames ? _URC_END_OF_STACK : _URC_NO_REASON;
+    };
+    _Unwind_Backtrace(add, &stack.frames_);
+    if (!stack.frames_.empty()) stack.frames_.erase(stack.frames_.begin());
     ModuleSearch search{stack.frames_, stack.modules_};
     dl_iterate_phdr(ModuleSearch::Visit, &search);
     return stack;
