@@ -5,26 +5,39 @@
 #include <numeric>
 
 #include "support/FreshProcess.h"
+#include "support/VirtualDisplay.h"
 
 namespace bench {
 
-SoftwareScreen::SoftwareScreen(glm::ivec2 size)
-    : Surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888), SDL_FreeSurface),
-      Target(SDL_CreateSoftwareRenderer(Surface.get()), SDL_DestroyRenderer) {}
+bool HaveDisplay(std::string& why) {
+    static const std::string failure = []() -> std::string {
+        for (const char* variable : {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) ::unsetenv(variable);
+        if (const char* display = std::getenv("DISPLAY"); display && *display) return "";
+        try {
+            // The benchmarks' children inherit it; it ends with this process.
+            static const test::VirtualDisplay display("1600x2700x24");
+            return "";
+        } catch (const std::exception& error) {
+            return fmt::format("DISPLAY is not set, and no Xvfb could be started: {}", error.what());
+        }
+    }();
+    why = failure;
+    return failure.empty();
+}
 
-DrawnGame::DrawnGame(glm::ivec2 size) : screen_(size), renderer_(screen_.Target.get()) {
+DrawnGame::DrawnGame(glm::ivec2 size) {
     Options.DataDir = Path();
     Options.Locale = "en_US";
     Options.Size = size;
-    RunStep = [this](platform::Shell& shell) {
+    window_.emplace(Desktop().Options, Desktop().Shell);
+    RunStep = [this](platform::Shell&) {
         const bool counts = Counts();
         const auto start = std::chrono::steady_clock::now();
-        shell.Step(kFrame, [&] {
-            renderer_.DrawScenes(false, [&](engine::DrawList& list) { shell.Overlays.Draw(list); });
-            SDL_RenderFlush(screen_.Target.get());
-        });
+        const bool presented = window_->RunFrame(kFrame);
         const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
-        if (counts || Counts()) FrameSeconds.push_back(taken.count());
+        if (!counts && !Counts()) return;
+        FrameSeconds.push_back(taken.count());
+        if (presented) PresentedSeconds.push_back(taken.count());
     };
 }
 
@@ -32,24 +45,40 @@ void DrawnGame::RecordFromNowOn() {
     Counts = [] { return true; };
 }
 
+void DrawnGame::StopRecording() {
+    Counts = [] { return false; };
+}
+
 double DrawnGame::MeanFrame() const {
-    return std::reduce(FrameSeconds.begin(), FrameSeconds.end()) / static_cast<double>(FrameSeconds.size());
+    return std::reduce(PresentedSeconds.begin(), PresentedSeconds.end()) /
+           static_cast<double>(PresentedSeconds.size());
 }
 
 double DrawnGame::SlowestFrame() const {
     return std::ranges::max(FrameSeconds);
 }
 
-void Report(benchmark::State& state, const std::function<double()>& measure) {
+double Report(benchmark::State& state, const std::function<double()>& measure) {
+    std::string why;
+    if (!HaveDisplay(why)) {
+        state.SkipWithError(why.c_str());
+        return 0;
+    }
+    double sum = 0;
     for (auto _ : state) {
         const std::string seconds = test::FromFreshProcess([&] { return fmt::to_string(measure()); });
-        if (seconds.empty()) return state.SkipWithError("The game did not get there");
+        if (seconds.empty()) {
+            state.SkipWithError("The game did not get there");
+            return 0;
+        }
         state.SetIterationTime(std::stod(seconds));
+        sum += std::stod(seconds);
     }
+    return sum / static_cast<double>(state.iterations());
 }
 
 void WholeGame(benchmark::internal::Benchmark* benchmark) {
-    benchmark->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    benchmark->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace bench

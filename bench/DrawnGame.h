@@ -1,44 +1,45 @@
 #pragma once
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "app/Driver.h"
-#include "engine/render/Renderer.h"
+#include "platform/desktop/Window.h"
 #include "support/TemporaryFolder.h"
 
 namespace bench {
 
-/// SDL's software renderer on a surface in memory.
-struct SoftwareScreen {
-    explicit SoftwareScreen(glm::ivec2 size);
+/// Makes sure that DISPLAY names an X server, starting one of the benchmarks' own that is big enough for a
+/// 1440x2560 window when none is named. False, with the reason in `why`, when there is none to be had.
+bool HaveDisplay(std::string& why);
 
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> Surface;
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> Target;
-};
-
-/// The whole game on an empty data folder, drawing every frame as the window does.
+/// The whole game on an empty data folder, in a window of its own that draws and presents each frame through
+/// the game's own path. The driver keeps the time, so frames follow one another without waiting.
 class DrawnGame : private test::TemporaryFolder, public app::Driver {
 public:
     explicit DrawnGame(glm::ivec2 size = {540, 960});
+    /// The game ends before its window closes, as in the program.
+    ~DrawnGame() { Quit(); }
 
     /// A step is recorded when this holds before or after it.
     std::function<bool()> Counts = [] { return false; };
-    /// The real time of each recorded step.
-    std::vector<double> FrameSeconds;
+    /// The real time of each recorded step, and of those among them that put a new picture on the screen.
+    std::vector<double> FrameSeconds, PresentedSeconds;
 
     void RecordFromNowOn();
+    void StopRecording();
+    /// Of the presented frames.
     double MeanFrame() const;
     double SlowestFrame() const;
 
 private:
-    SoftwareScreen screen_;
-    engine::Renderer renderer_;
+    std::optional<platform::Window> window_;
 };
 
 /// The game boots once in a process, so each iteration runs `measure` in a fresh one. Its answer, in
-/// seconds, is the iteration's time.
-void Report(benchmark::State& state, const std::function<double()>& measure);
+/// seconds, is the iteration's time. Answers the mean of them, or 0 when the game did not get there.
+double Report(benchmark::State& state, const std::function<double()>& measure);
 /// The settings of a benchmark that uses `Report`.
 void WholeGame(benchmark::internal::Benchmark* benchmark);
 

@@ -1,34 +1,24 @@
-// What the game costs when nothing happens, to start, and over a long run.
+// What the game costs to start, and in memory over a long run.
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include <fstream>
 #include <numeric>
+#include <thread>
 
+#include "Course.h"
 #include "DrawnGame.h"
 #include "support/FreshProcess.h"
 #include "support/TableJourneys.h"
+#include "support/VirtualDisplay.h"
 
 namespace bench {
 namespace {
 
 using namespace test;
 
-/// A frame of a table that nobody touches. At 60 frames a second, 2% of a core is 0.33 ms.
-void UntouchedTable(benchmark::State& state) {
-    Report(state, [] {
-        DrawnGame game;
-        StartAtTable(game);
-        game.Wait(2);
-        game.RecordFromNowOn();
-        game.Wait(30);
-        return game.MeanFrame();
-    });
-}
-BENCHMARK(UntouchedTable)->Name("Frame/UntouchedTable")->Apply(WholeGame);
-
 /// From loading the content to a menu that takes input, with every frame lasting at least its sixtieth of a
-/// second. Loading the program and opening a window come on top. All of it should take at most 1.5 s.
+/// second, opening the window included. Loading the program comes on top. All of it should take at most 1.5
+/// s.
 void Launch(benchmark::State& state) {
     Report(state, [] {
         const auto start = std::chrono::steady_clock::now();
@@ -43,40 +33,86 @@ void Launch(benchmark::State& state) {
 }
 BENCHMARK(Launch)->Apply(WholeGame);
 
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word && word != "VmRSS:") continue;
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
+constexpr glm::ivec2 kMemorySizes[] = {{540, 960}, {1440, 2560}};
+
+struct Footprint {
+    double Peak = 0, Toured = 0, Floor = 0;
+    std::string Readings = "MB after level", Failure;
+};
+
+Footprint Measure(glm::ivec2 size, int levels, const std::string& display) {
+    constexpr int kBetweenReadings = 50;
+    Footprint footprint;
+    {
+        CourseProcess bare("bare", size, 0, display);
+        while (const auto line = bare.NextLine()) {
+            if (*line == "rest BareSdl") footprint.Floor = bare.Megabytes("VmHWM");
+        }
+    }
+    CourseProcess game("levels", size, levels, display);
+    for (int level = 0; level < levels;) {
+        const auto line = game.NextLine(std::chrono::minutes(10));
+        if (!line || line->starts_with("failed")) {
+            footprint.Failure = line.value_or("the course stopped");
+            break;
+        }
+        if (*line == "toured") footprint.Toured = game.Megabytes("VmHWM");
+        if (!line->starts_with("level ")) continue;
+        footprint.Peak = game.Megabytes("VmHWM");
+        level = std::stoi(line->substr(6));
+        if (level == 1 || level % kBetweenReadings == 0)
+            footprint.Readings += fmt::format("  {}: {:.0f}", level, game.Megabytes("VmRSS"));
+    }
+    return footprint;
 }
 
-/// Resident memory along 200 won levels. It should stay under 150 MB, and level off.
-void Memory(benchmark::State& state) {
-    constexpr int kLevels = 200, kBetweenReadings = 50;
-    for (auto _ : state) {
-        state.SetLabel(FromFreshProcess([] {
-            // The copy shares the pages that the benchmarks before it left to the allocator, which a
-            // started game would not have.
-            malloc_trim(0);
-            DrawnGame game;
-            StartAtMenu(game);
-            std::string readings = "MB after";
-            for (int level = 1; level <= kLevels; ++level) {
-                ResumeAt(game, kNearlyWon, game::GoToGameParameters::kNextLevel);
-                WinByAutoComplete(game);
-                game.Wait(0.5f);
-                Answer(game, "WinPopUp/Continue");
-                game.Wait(3);
-                if (level == 1 || level % kBetweenReadings == 0)
-                    readings += fmt::format("  {}: {:.1f}", level, ResidentMegabytes());
+/// Both sizes at once, each on an X server of its own, which halves the time that they take.
+const std::vector<Footprint>& Footprints() {
+    static const std::vector<Footprint> footprints = [] {
+        const char* levels = std::getenv("KLONDIKE_BENCH_LEVELS");
+        std::vector<Footprint> measured(std::size(kMemorySizes));
+        const std::string display = std::getenv("DISPLAY");
+        std::vector<std::unique_ptr<test::VirtualDisplay>> displays;
+        try {
+            for (std::size_t size = 0; size < measured.size(); ++size)
+                displays.push_back(std::make_unique<test::VirtualDisplay>("1600x2700x24"));
+        } catch (const std::exception&) {
+            displays.clear();  // One after the other, then.
+        }
+        ::setenv("DISPLAY", display.c_str(), 1);
+        std::vector<std::thread> runs;
+        for (std::size_t size = 0; size < measured.size(); ++size) {
+            const auto run = [&, size] {
+                measured[size] = Measure(kMemorySizes[size], levels ? std::atoi(levels) : 200,
+                                         displays.empty() ? display : displays[size]->Name());
+            };
+            if (displays.empty()) {
+                run();
+            } else {
+                runs.emplace_back(run);
             }
-            return readings;
-        }));
-    }
+        }
+        for (std::thread& run : runs) run.join();
+        return measured;
+    }();
+    return footprints;
 }
-BENCHMARK(Memory)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The peak resident memory of the real game in its window, after a course over every screen and then
+/// 200 won levels (or KLONDIKE_BENCH_LEVELS), beside that of a window of SDL's alone at the same size. The
+/// label gives the resident memory along the levels, which should level off.
+void Memory(benchmark::State& state, std::size_t size) {
+    if (std::string why; !HaveDisplay(why)) return state.SkipWithError(why.c_str());
+    const Footprint& footprint = Footprints()[size];
+    if (!footprint.Failure.empty()) return state.SkipWithError(footprint.Failure.c_str());
+    for (auto _ : state) state.SetIterationTime(footprint.Peak / 1000);
+    state.counters["peak_MB"] = footprint.Peak;
+    state.counters["toured_MB"] = footprint.Toured;
+    state.counters["floor_MB"] = footprint.Floor;
+    state.SetLabel(footprint.Readings);
+}
+BENCHMARK_CAPTURE(Memory, 540x960, 0)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(Memory, 1440x2560, 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bench

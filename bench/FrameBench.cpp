@@ -1,66 +1,210 @@
-// Whole frames on the software renderer. The game's should cost at most twice those of the bare loop.
+// Mean frames at 540 by 960, each presented on a window of the display as the game presents them, beside the
+// least that SDL needs to put a whole new frame there.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "DrawnGame.h"
-#include "engine/render/Sprite.h"
-#include "game/Klondike/KlondikeEnums.h"
-#include "game/table/GameController.h"
-#include "support/Journeys.h"
+#include <cstring>
+#include <numeric>
+#include <sstream>
 
+#include "DrawnGame.h"
+#include "game/table/GameController.h"
+#include "support/FreshProcess.h"
+#include "support/Journeys.h"
+#include "support/Prizes.h"
+#include "support/TableJourneys.h"
+#include "support/TablePlayer.h"
+
+namespace bench {
 namespace {
 
-using namespace engine;
+using namespace test;
 
-constexpr int kWidth = 1080, kHeight = 1920;
+constexpr int kWidth = 540, kHeight = 960;
+constexpr std::size_t kFrameBytes = std::size_t{kWidth} * kHeight * 4;
+constexpr int kBareFrames = 300;
 
-/// The texture lives as long as `target`.
-SDL_Texture* Upload(SDL_Renderer* target, const std::string& art, int width, int height,
-                    SDL_BlendMode blend) {
-    const Bitmap bitmap = Sprite::Load(art).Rasterize(width, height);
-    SDL_Texture* texture =
-        SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
-    SDL_UpdateTexture(texture, nullptr, bitmap.Pixels.data(), width * 4);
-    SDL_SetTextureBlendMode(texture, blend);
-    return texture;
+/// The two whole frames that a bare loop alternates, so that each is new.
+struct TwoFrames {
+    std::vector<std::uint32_t> Pixels[2] = {std::vector<std::uint32_t>(kWidth * kHeight, 0xff204a30),
+                                            std::vector<std::uint32_t>(kWidth* kHeight, 0xfff0e8d8)};
+    const void* operator[](int frame) const { return Pixels[frame % 2].data(); }
+};
+
+template <class F>
+double MeanSeconds(F&& frame) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int index = 0; index < kBareFrames; ++index) frame(index);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kBareFrames;
 }
 
-/// The deal animation, over and over: input, logic, layout and drawing. Loading the scene is left out.
-void BusyTable(benchmark::State& state) {
-    bench::Report(state, [] {
-        bench::DrawnGame game({kWidth, kHeight});
-        game.Counts = game::GameController::RunningAnimation;
-        test::StartAtTable(game);
-        while (game.FrameSeconds.size() < 500) {
-            Scenes::Load("Game");
-            test::ArriveAtTable(game);
+SDL_Window* OpenWindow() {
+    SDL_Window* window = SDL_CreateWindow("Klondike", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth,
+                                          kHeight, SDL_WINDOW_SHOWN);
+    if (!window) throw std::runtime_error(SDL_GetError());
+    return window;
+}
+
+/// Copied into the window's surface, which is then put on the screen.
+double ThroughTheWindowSurface(const TwoFrames& frames) {
+    SDL_Window* window = OpenWindow();
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    const double seconds = MeanSeconds([&](int frame) {
+        for (int row = 0; row < kHeight; ++row) {
+            std::memcpy(static_cast<char*>(surface->pixels) + row * surface->pitch,
+                        static_cast<const char*>(frames[frame]) + row * kWidth * 4, kWidth * 4);
         }
-        return game.MeanFrame();
+        SDL_UpdateWindowSurface(window);
     });
+    SDL_DestroyWindow(window);
+    return seconds;
 }
-BENCHMARK(BusyTable)->Name("Frame/BusyTable")->Apply(bench::WholeGame);
 
-/// A background, 52 cards and 52 shadows at the game's sizes, with nothing but SDL.
+/// Uploaded to a streaming texture of the software renderer, copied and presented.
+double ThroughTheRenderer(const TwoFrames& frames) {
+    SDL_Window* window = OpenWindow();
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_GetWindowPixelFormat(window),
+                                             SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+    const double seconds = MeanSeconds([&](int frame) {
+        SDL_UpdateTexture(texture, nullptr, frames[frame], kWidth * 4);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+    });
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return seconds;
+}
+
+struct BareFrames {
+    double Surface = 0, Renderer = 0;
+    double Least() const { return std::min(Surface, Renderer); }
+};
+
+/// Measured once, in a process of its own that has no other window.
+const BareFrames& Bare() {
+    static const BareFrames bare = [] {
+        BareFrames frames;
+        std::string why;
+        if (!HaveDisplay(why)) return frames;
+        std::istringstream(FromFreshProcess([] {
+            // As the game's window does without a graphics device: else SDL backs the surface with OpenGL.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string();
+            const TwoFrames pixels;
+            // The first frames of a window pay for its start.
+            ThroughTheWindowSurface(pixels);
+            const std::string times =
+                fmt::format("{} {}", ThroughTheWindowSurface(pixels), ThroughTheRenderer(pixels));
+            SDL_Quit();
+            return times;
+        })) >>
+            frames.Surface >> frames.Renderer;
+        return frames;
+    }();
+    return bare;
+}
+
+/// The least that an SDL program must do to put a whole new frame on the screen with the software renderer:
+/// either copy it into the window's surface and update that, or upload it to a texture, copy and present.
 void BareSdl(benchmark::State& state) {
-    constexpr int kCardWidth = 142, kCardHeight = 199, kRim = 11;
-    app::LoadContent();
-    const bench::SoftwareScreen screen({kWidth, kHeight});
-    SDL_Renderer* target = screen.Target.get();
-    SDL_Texture* background = Upload(target, "cards/back", kWidth, kHeight, SDL_BLENDMODE_NONE);
-    SDL_Texture* face = Upload(target, "cards/hearts_12", kCardWidth, kCardHeight, SDL_BLENDMODE_BLEND);
-    SDL_Texture* shadow =
-        Upload(target, "cards/shadow", kCardWidth + 2 * kRim, kCardHeight + 2 * kRim, SDL_BLENDMODE_BLEND);
+    if (std::string why; !HaveDisplay(why)) return state.SkipWithError(why.c_str());
+    const BareFrames& bare = Bare();
+    if (bare.Least() <= 0) return state.SkipWithError("SDL could not open a window");
+    for (auto _ : state) state.SetIterationTime(bare.Least());
+    state.counters["surface_ms"] = bare.Surface * 1e3;
+    state.counters["texture_ms"] = bare.Renderer * 1e3;
+}
+BENCHMARK(BareSdl)->Name("Frame/BareSdl")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// One copy of such a frame in memory.
+void Floor(benchmark::State& state) {
+    std::vector<std::uint32_t> from(kFrameBytes / 4, 0xff204a30), to(kFrameBytes / 4);
     for (auto _ : state) {
-        SDL_RenderCopy(target, background, nullptr, nullptr);
-        for (int index = 0; index < game::kCardsInDeck; ++index) {
-            const SDL_Rect card{12 + index % 7 * 152, 370 + index / 7 * 58, kCardWidth, kCardHeight};
-            const SDL_Rect rim{card.x - kRim, card.y - kRim, card.w + 2 * kRim, card.h + 2 * kRim};
-            SDL_RenderCopy(target, shadow, nullptr, &rim);
-            SDL_RenderCopy(target, face, nullptr, &card);
-        }
-        SDL_RenderFlush(target);
+        std::memcpy(to.data(), from.data(), kFrameBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BareSdl)->Name("Frame/BareSdl")->Unit(benchmark::kMillisecond);
+BENCHMARK(Floor)->Name("Frame/Floor")->Unit(benchmark::kMillisecond);
+
+void Drag(DrawnGame& game) {
+    TablePlayer player(game);
+    player.StartAt(kLongestColumn);
+    game.RecordFromNowOn();
+    game.Drag(player.PointOf("KS"), player.PointOf("KH"), 1);
+    player.Settle();
+}
+
+void Deal(DrawnGame& game) {
+    game.Counts = game::GameController::RunningAnimation;
+    StartAtTable(game);
+}
+
+void Spin(DrawnGame& game) {
+    StartAtMenu(game);
+    RigWheel(0);
+    TapWhenReady(game, "Roulette");
+    game.WaitFor("RoulettePopUp/Spin");
+    game.Wait(1);
+    game.RecordFromNowOn();
+    game.Tap("RoulettePopUp/Spin");
+    game.WaitUntil([&] { return game.CanTap("NoAd"); });
+}
+
+void PageTurn(DrawnGame& game) {
+    StartAtMenu(game);
+    TapWhenReady(game, "Map");
+    ArriveAt(game, "LevelsMenu");
+    game.Wait(1);
+    for (int page = 1; page < 5; ++page) {
+        game.WaitFor("NextPage");
+        game.RecordFromNowOn();
+        game.Tap("NextPage");
+        game.Wait(1);
+        game.StopRecording();
+    }
+}
+
+void Win(DrawnGame& game) {
+    StartAtMenu(game);
+    ResumeAt(game, kNearlyWon);
+    game.RecordFromNowOn();
+    WinByAutoComplete(game);
+    game.Wait(3);
+}
+
+/// The deal animation, over and over: input, logic, layout, drawing and presenting.
+void BusyTable(DrawnGame& game) {
+    game.Counts = game::GameController::RunningAnimation;
+    StartAtTable(game);
+    while (game.PresentedSeconds.size() < 500) {
+        engine::Scenes::Load("Game");
+        ArriveAtTable(game);
+    }
+}
+
+const std::pair<std::string, void (*)(DrawnGame&)> kScenes[] = {
+    {"Drag", Drag},         {"Deal", Deal}, {"Spin", Spin},
+    {"PageTurn", PageTurn}, {"Win", Win},   {"BusyTable", BusyTable},
+};
+
+[[maybe_unused]] const bool kRegistered = [] {
+    for (const auto& [name, scene] : kScenes) {
+        const auto run = [scene](benchmark::State& state) {
+            const double mean = Report(state, [scene] {
+                DrawnGame game({kWidth, kHeight});
+                scene(game);
+                return game.MeanFrame();
+            });
+            if (mean <= 0 || Bare().Least() <= 0) return;
+            state.counters["bare_ms"] = Bare().Least() * 1e3;
+            state.counters["x_bare"] = mean / Bare().Least();
+        };
+        benchmark::RegisterBenchmark(("Frame/" + name).c_str(), run)->Apply(WholeGame);
+    }
+    return true;
+}();
 
 }  // namespace
+}  // namespace bench

@@ -1,5 +1,7 @@
 #include "app/Boot.h"
 
+#include <malloc.h>
+
 #include "app/Plugins.h"
 #include "engine/App.h"
 #include "engine/resources/Resources.h"
@@ -11,6 +13,20 @@
 namespace app {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// A fixed threshold, unlike the allocator's own, does not grow each time that such a block is freed.
+constexpr int kLargeBlockBytes = 256 << 10;
+/// The main thread's and one for all the others.
+constexpr int kArenas = 2;
+
+}  // namespace
+
+void ShareTheHeap() {
+    mallopt(M_ARENA_MAX, kArenas);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
 
 fs::path FindAssets(const fs::path& program) {
     const fs::path folder = program.parent_path();

@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     }
     if (!flags) return EXIT_SUCCESS;
     flags->Device.HasDisplay = true;
+    app::ShareTheHeap();
 
     platform::QuitDeadline deadline(kLongestEnd);
     try {

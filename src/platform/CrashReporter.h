@@ -13,8 +13,8 @@ namespace platform {
 struct NonFatalError : std::runtime_error {
     using std::runtime_error::runtime_error;
 
-    /// Where it arose; empty when that is not known. May be slow, and may be asked on any thread.
-    virtual std::string StackTrace() const { return {}; }
+    /// Where it arose; empty when that is not known. May be asked on any thread.
+    virtual CallStack Stack() const { return {}; }
 };
 
 /// Collects what went wrong on the players' devices. Its operations neither block nor throw.
@@ -22,7 +22,7 @@ class CrashReporter {
 public:
     virtual ~CrashReporter() = default;
 
-    /// Logs `line` followed by the text of `stack`.
+    /// Logs `line` with the frames of `stack`.
     virtual void Log(std::string line, CallStack stack) = 0;
     virtual void LogException(std::shared_ptr<const NonFatalError> error) = 0;
 };

@@ -13,17 +13,16 @@ constexpr std::size_t kMaxMessageBytes = 8 << 10;
 }  // namespace
 
 void DesktopCrashLog::Log(std::string line, CallStack stack) {
-    Enqueue("log", line, [stack = std::move(stack)] { return stack.Text(); });
+    Enqueue("log", line, std::move(stack));
 }
 
 void DesktopCrashLog::LogException(std::shared_ptr<const NonFatalError> error) {
-    Enqueue("exception", error->what(), [error] { return error->StackTrace(); });
+    Enqueue("exception", error->what(), error->Stack());
 }
 
-void DesktopCrashLog::Enqueue(const char* kind, const std::string& message,
-                              std::function<std::string()> stack) {
+void DesktopCrashLog::Enqueue(const char* kind, const std::string& message, CallStack stack) {
     if (Fail) return;
-    Report report{engine::Json::EmptyObject(), WritesStacks ? std::move(stack) : nullptr};
+    Report report{engine::Json::EmptyObject(), WritesStacks ? std::move(stack) : CallStack()};
     report.Entry.Set("time", std::int64_t{std::chrono::system_clock::to_time_t(engine::Time::WallClock())})
         .Set("kind", kind)
         .Set("message", message.substr(0, kMaxMessageBytes));
@@ -44,8 +43,7 @@ auto DesktopCrashLog::TakeNext() -> std::optional<Report> {
 
 void DesktopCrashLog::WriteAll() {
     while (std::optional<Report> report = TakeNext()) {
-        engine::Log::Guard(
-            [&] { File.Append(report->Entry.Set("stack", report->Stack ? report->Stack() : "")); });
+        engine::Log::Guard([&] { File.Append(report->Entry.Set("stack", report->Stack.ToJson())); });
     }
 }
 

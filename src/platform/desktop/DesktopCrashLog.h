@@ -1,7 +1,6 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <mutex>
 #include <optional>
 
@@ -12,13 +11,13 @@ namespace platform {
 
 class WorkerPool;
 
-/// Writes the reports to "crash_reports.jsonl" in order, on a worker thread, so that naming the frames of a
-/// stack never holds up the game. A line has "time" (Unix seconds), "kind" ("log" or "exception"),
-/// "message" and "stack".
+/// Writes the reports to "crash_reports.jsonl" in order, on a worker thread, so that the disk never holds up
+/// the game. A line has "time" (Unix seconds), "kind" ("log" or "exception"), "message" and "stack", the raw
+/// frames of `CallStack::ToJson` or null; `tools/symbolize` names them.
 class DesktopCrashLog : public CrashReporter {
 public:
     const JsonLinesFile File;
-    /// Off, "stack" stays empty, which spares a run the reading of its debug information.
+    /// Off, "stack" stays null, which keeps the reports of a run without a display short.
     bool WritesStacks;
     /// Every report is lost.
     bool Fail = false;
@@ -32,10 +31,10 @@ public:
 private:
     struct Report {
         engine::Json Entry;
-        std::function<std::string()> Stack;
+        CallStack Stack;
     };
 
-    void Enqueue(const char* kind, const std::string& message, std::function<std::string()> stack);
+    void Enqueue(const char* kind, const std::string& message, CallStack stack);
     /// Empty when the writer is to end.
     std::optional<Report> TakeNext();
     void WriteAll();

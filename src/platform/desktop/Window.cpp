@@ -245,6 +245,16 @@ bool Window::NeedsNextFrame(bool stirred) const {
     return (stirred && drewLastFrame_) || renderer_->Settling();
 }
 
+bool Window::RunFrame(float seconds) {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    bool presented = false;
+    shell_.Step(seconds, [&] {
+        Paint();
+        presented = drewLastFrame_;
+    });
+    return presented;
+}
+
 void Window::Handle(const SDL_Event& event) {
     if (auto input = TranslateInput(event, pixelsPerPoint_)) {
         shell_.Push(std::move(*input));

@@ -34,6 +34,9 @@ public:
     /// Has every such signal, and every close of the window, from now on post `semaphore`, or none when it is
     /// null; posts it at once when a signal came already. The semaphore outlives its use here.
     static void PostOnSignal(sem_t* semaphore);
+    /// One frame as `Run` makes it, `seconds` after the last, without its waiting: for a benchmark that
+    /// keeps its own time. True when it put a new picture on the screen.
+    bool RunFrame(float seconds);
 
 private:
     struct Video;

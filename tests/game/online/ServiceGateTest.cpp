@@ -2,6 +2,7 @@
 #include "game/online/services/Firebase_Template.h"
 #include "support/DesktopTest.h"
 #include "support/LogCapture.h"
+#include "symbolize/Symbolizer.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,7 @@ TEST_F(ServiceGateTest, AFailedCheckReportsDoneAndRunsNothing) {
     EXPECT_THAT(Log.Lines, testing::ElementsAre(HasSubstr("UnavailableOther")));
 }
 
-TEST_F(ServiceGateTest, ReportsReachTheCrashLogInOrderWithTheStackOfTheirCaller) {
+TEST_F(ServiceGateTest, ReportsReachTheCrashLogInOrderWithTheRawStackOfTheirCaller) {
     Desktop.CrashLog.WritesStacks = true;
     StartCheck();
     Trace::Log("plain");
@@ -61,10 +62,33 @@ TEST_F(ServiceGateTest, ReportsReachTheCrashLogInOrderWithTheStackOfTheirCaller)
     EXPECT_EQ(lines[0]["message"].AsString(), "Warning: abc\n");
     EXPECT_EQ(lines[1]["kind"].AsString(), "exception");
     EXPECT_EQ(lines[1]["message"].AsString(), "two before 1");
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
     for (const Json& line : lines) {
-        const std::string stack = line["stack"].AsString().value();
-        EXPECT_THAT(stack.substr(0, stack.find('\n')), HasSubstr("TestBody")) << stack;
+        const platform::CallStack stack = platform::CallStack::FromJson(line["stack"]);
+        ASSERT_FALSE(stack.Empty()) << line.Dump();
+        const auto& caller = stack.Modules().at(stack.Frames().front().Module);
+        EXPECT_EQ(caller.Path, program);
+        EXPECT_EQ(caller.BuildId, tools::BuildIdOfFile(program));
+        EXPECT_THAT(line.Dump(), testing::Not(HasSubstr("TestBody")));
+
+        // Named afterwards, as the tool names them, the first frame left is the caller's.
+        const std::vector<std::string> named = tools::Symbolizer().Name(stack);
+        ASSERT_FALSE(named.empty());
+        EXPECT_THAT(named.front(), HasSubstr("TestBody")) << fmt::to_string(fmt::join(named, "\n"));
     }
+}
+
+TEST_F(ServiceGateTest, AStackOfAnotherBuildIsLeftAsOffsetsIntoItsModules) {
+    platform::CallStack stack = platform::CallStack::Capture();
+    engine::Json json = stack.ToJson();
+    Json modules = Json::EmptyArray();
+    for (Json module : json["modules"].Items()) modules.Append(module.Set("build_id", "00ff"));
+    stack = platform::CallStack::FromJson(json.Set("modules", modules));
+
+    const std::string first = tools::Symbolizer().Name(stack).at(0);
+    const auto& caller = stack.Modules().at(stack.Frames().front().Module);
+    EXPECT_EQ(first, fmt::format("{}+{:#x}", std::filesystem::path(caller.Path).filename().string(),
+                                 stack.Frames().front().Address - caller.Base));
 }
 
 TEST_F(ServiceGateTest, ALogKeepsItsNewestLinesWithinItsBoundAndSurvivesABadFolder) {

@@ -10,7 +10,7 @@ public:
     TraceException(const std::string& message, platform::CallStack stack)
         : NonFatalError(message), _oldStackTrace(std::move(stack)) {}
 
-    std::string StackTrace() const override { return _oldStackTrace.Text(); }
+    platform::CallStack Stack() const override { return _oldStackTrace; }
 
 private:
     platform::CallStack _oldStackTrace;
