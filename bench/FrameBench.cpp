@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "DrawnGame.h"
+#include "Scenes.h"
 #include "game/table/GameController.h"
 #include "support/FreshProcess.h"
 #include "support/Journeys.h"
@@ -128,19 +129,6 @@ void Floor(benchmark::State& state) {
 }
 BENCHMARK(Floor)->Name("Frame/Floor")->Unit(benchmark::kMillisecond);
 
-void Drag(DrawnGame& game) {
-    TablePlayer player(game);
-    player.StartAt(kLongestColumn);
-    game.RecordFromNowOn();
-    game.Drag(player.PointOf("KS"), player.PointOf("KH"), 1);
-    player.Settle();
-}
-
-void Deal(DrawnGame& game) {
-    game.Counts = game::GameController::RunningAnimation;
-    StartAtTable(game);
-}
-
 void Spin(DrawnGame& game) {
     StartAtMenu(game);
     RigWheel(0);
@@ -166,14 +154,6 @@ void PageTurn(DrawnGame& game) {
     }
 }
 
-void Win(DrawnGame& game) {
-    StartAtMenu(game);
-    ResumeAt(game, kNearlyWon);
-    game.RecordFromNowOn();
-    WinByAutoComplete(game);
-    game.Wait(3);
-}
-
 /// The deal animation, over and over: input, logic, layout, drawing and presenting.
 void BusyTable(DrawnGame& game) {
     game.Counts = game::GameController::RunningAnimation;
@@ -185,8 +165,8 @@ void BusyTable(DrawnGame& game) {
 }
 
 const std::pair<std::string, void (*)(DrawnGame&)> kScenes[] = {
-    {"Drag", Drag},         {"Deal", Deal}, {"Spin", Spin},
-    {"PageTurn", PageTurn}, {"Win", Win},   {"BusyTable", BusyTable},
+    {"Drag", scenes::Drag}, {"Deal", scenes::Deal}, {"Spin", Spin},
+    {"PageTurn", PageTurn}, {"Win", scenes::Win},   {"BusyTable", BusyTable},
 };
 
 [[maybe_unused]] const bool kRegistered = [] {

@@ -1,6 +1,7 @@
 // The slowest frame of each scene, at 540 by 960 on the software renderer, the first time that a run comes
 // to it. None should take more than 16.7 ms.
 #include "DrawnGame.h"
+#include "Scenes.h"
 #include "game/table/GameController.h"
 #include "support/Prizes.h"
 #include "support/TableJourneys.h"
@@ -19,19 +20,6 @@ void Press(DrawnGame& game, const std::string& button, float secondsAfter = 1.5f
     game.Wait(secondsAfter);
 }
 
-void Deal(DrawnGame& game) {
-    game.Counts = game::GameController::RunningAnimation;
-    StartAtTable(game);
-}
-
-void Drag(DrawnGame& game) {
-    TablePlayer player(game);
-    player.StartAt(kLongestColumn);
-    game.RecordFromNowOn();
-    game.Drag(player.PointOf("KS"), player.PointOf("KH"), 1);
-    player.Settle();
-}
-
 void PageTurn(DrawnGame& game) {
     StartAtMenu(game);
     TapWhenReady(game, "Map");
@@ -45,14 +33,6 @@ void Spin(DrawnGame& game) {
     Press(game, "RoulettePopUp/Spin", 10);
 }
 
-void Win(DrawnGame& game) {
-    StartAtMenu(game);
-    ResumeAt(game, kNearlyWon);
-    game.RecordFromNowOn();
-    WinByAutoComplete(game);
-    game.Wait(3);
-}
-
 using Scene = std::function<void(DrawnGame&)>;
 
 Scene Opening(void (*start)(app::Driver&), std::string button) {
@@ -63,11 +43,11 @@ Scene Opening(void (*start)(app::Driver&), std::string button) {
 }
 
 const std::pair<std::string, Scene> kScenes[] = {
-    {"Deal", Deal},
-    {"Drag", Drag},
+    {"Deal", scenes::Deal},
+    {"Drag", scenes::Drag},
     {"PageTurn", PageTurn},
     {"Spin", Spin},
-    {"Win", Win},
+    {"Win", scenes::Win},
     {"Settings", Opening(StartAtMenu, "Bar/Settings")},
     {"Backgrounds", Opening(StartAtMenu, "Bar/Backgrounds")},
     {"Shop", Opening(StartAtMenu, "Shop")},

@@ -1,10 +1,9 @@
 #include "platform/Files.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <system_error>
+
+#include "platform/FileDescriptor.h"
 
 namespace platform {
 namespace {
@@ -13,22 +12,8 @@ namespace {
     throw std::system_error(errno, std::generic_category(), file.filename().string());
 }
 
-class Descriptor {
-public:
-    Descriptor(const std::filesystem::path& file, int flags)
-        : fd_(::open(file.c_str(), flags | O_CLOEXEC, 0600)) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    operator int() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 void WriteAndFlush(const std::filesystem::path& file, std::string_view bytes) {
-    const Descriptor fd(file, O_WRONLY | O_CREAT | O_TRUNC);
+    const FileDescriptor fd(file, O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0) Fail(file);
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -50,7 +35,7 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
         throw;
     }
     // Makes the rename outlast a power cut. Not every file system can, and the content is safe either way.
-    const Descriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
+    const FileDescriptor folder(file.parent_path(), O_RDONLY | O_DIRECTORY);
     if (folder >= 0) ::fsync(folder);
 }
 

@@ -7,22 +7,10 @@
 #include <cerrno>
 #include <fstream>
 
+#include "platform/FileDescriptor.h"
+
 namespace platform {
 namespace {
-
-class Descriptor {
-public:
-    explicit Descriptor(const std::filesystem::path& file)
-        : fd_(::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {}
-    Descriptor(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    operator int() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 /// The end of the last whole line of a file that is `size` bytes long.
 off_t EndOfLastLine(int fd, off_t size) {
@@ -61,7 +49,7 @@ bool JsonLinesFile::Append(const engine::Json& entry) const {
         std::filesystem::rename(file_, OlderPath(), failure);
         if (failure) return false;
     }
-    const Descriptor fd(file_);
+    const FileDescriptor fd(file_, O_RDWR | O_CREAT | O_APPEND, 0644);
     if (fd < 0) return false;
     // A line that was cut short, by a full disk or a crash, would spoil the one written after it.
     const off_t end = ::lseek(fd, 0, SEEK_END);
