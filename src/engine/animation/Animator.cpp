@@ -86,7 +86,8 @@ void Animator::OnAnimate() {
         Step(layer, seconds);
         moves = moves || Moves(layer);
     }
-    if (moves && IsLive() && Speed > 0) App::WakeIn(RestingStep);
+    if (moves && IsLive() && Speed > 0)
+        App::WakeIn(RestingStep > 0 ? float(Time::NextBeat(RestingStep) - Time::RealNow()) : 0);
 }
 
 bool Animator::Moves(int layer) const {

@@ -71,7 +71,8 @@ public:
     float Speed = 1;
     Clock RunsOn = Clock::Game;
     /// Real seconds that a window at rest may let pass between two steps while this moves: for a slow
-    /// decoration, which then costs fewer frames. 0 asks for every frame.
+    /// decoration, which then costs fewer frames. It steps on the real clock's beats of this length
+    /// (`Time::NextBeat`), so that it shares its frames with others. 0 asks for every frame.
     float RestingStep = 0;
 
     void AddParameter(const std::string& name, bool initial = false);

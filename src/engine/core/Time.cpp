@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace engine::Time {
@@ -29,6 +30,11 @@ double Now() {
 
 double RealNow() {
     return realTime;
+}
+
+double NextBeat(double step) {
+    const double beat = std::ceil(realTime / step) * step;
+    return beat - realTime < step / 2 ? beat + step : beat;
 }
 
 std::uint64_t Frame() {

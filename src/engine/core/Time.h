@@ -24,6 +24,9 @@ float RealDelta();
 double Now();
 /// Real time of all frames since the start. It stands still while the game is held.
 double RealNow();
+/// The first multiple of `step` seconds on the real clock that lies at least half a step ahead. Decorations
+/// that step on these beats, with steps that divide one another, change in the same frames.
+double NextBeat(double step);
 /// The number of this frame; the first is 1.
 std::uint64_t Frame();
 

@@ -32,6 +32,8 @@ struct Renderer::Parts {
     DrawList Composed, Shown;
     /// The size at which the target shows `Shown` for good; empty while it does not.
     PixelBox ShownAt;
+    /// The size at which the target shows `Shown` whole, but with a stand-in; empty while it does not.
+    PixelBox StandInAt;
     bool Holds = false;
     /// Frames in a row that kept the last drawing while workers rasterised.
     int Held = 0;
@@ -56,7 +58,7 @@ struct Renderer::Parts {
         if (!plan && !mayHold) plan = PlanFrame(list, output.Width(), output.Height(), Cache);
         if (plan) Brush->Paint(std::move(*plan));
         Cache.EndFrame();
-        if (plan) ShownAt = {};
+        if (plan) ShownAt = StandInAt = {};
         return bool(plan);
     }
 };
@@ -85,12 +87,12 @@ bool Renderer::DrawScenes(bool force, const std::function<void(DrawList&)>& abov
     const bool mayHold = parts.Holds && !force && parts.Held < kMostHeldFrames;
     if (!parts.Draw(parts.Composed, false, mayHold)) {
         ++parts.Held;
-        parts.ShownAt = {};
+        parts.ShownAt = parts.StandInAt = {};
         return false;
     }
     parts.Held = 0;
     std::swap(parts.Composed, parts.Shown);
-    if (!parts.Cache.UsedStandIn()) parts.ShownAt = parts.Output();
+    (parts.Cache.UsedStandIn() ? parts.StandInAt : parts.ShownAt) = parts.Output();
     if (force) parts.Brush->ShowAllAgain();
     if (changed) Pointer::ScreenChanged();
     return true;
@@ -106,6 +108,10 @@ void Renderer::Present() {
 
 bool Renderer::Settling() const {
     return parts_->ShownAt != parts_->Output();
+}
+
+bool Renderer::OnlySharpening() const {
+    return parts_->ShownAt.Empty() && parts_->StandInAt == parts_->Output();
 }
 
 void Renderer::DropTextures() {

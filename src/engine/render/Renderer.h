@@ -35,6 +35,9 @@ public:
     void Present();
     /// The last drawing used a stand-in, so the next will differ.
     bool Settling() const;
+    /// It settles only for a sharper picture of what a stand-in served, which can wait a little: a
+    /// decoration that scales at its own pace changes again before then.
+    bool OnlySharpening() const;
     /// For when the device has lost its textures, or memory is short.
     void DropTextures();
 

@@ -2,10 +2,12 @@
 
 #include <pixman.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -135,14 +137,6 @@ std::array<const Corner*, 3> Sorted(const Corner* a, const Corner* b, const Corn
     if (c->Position.y < b->Position.y) std::swap(b, c);
     if (b->Position.y < a->Position.y) std::swap(a, b);
     return {a, b, c};
-}
-
-/// Whether a triangle, with its corners sorted from top to bottom, may hold the centre of a pixel in `clip`.
-bool Touches(const Corner& top, const Corner& middle, const Corner& bottom, const PixelBox& clip) {
-    const float left = std::min({top.Position.x, middle.Position.x, bottom.Position.x});
-    const float right = std::max({top.Position.x, middle.Position.x, bottom.Position.x});
-    return bottom.Position.y > float(clip.top) && top.Position.y < float(clip.bottom) &&
-           right > float(clip.left) && left < float(clip.right);
 }
 
 using PixmanImage = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
@@ -300,18 +294,34 @@ private:
 }  // namespace
 
 void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& clip, Raster& target) {
+    // A long line crosses a small box with few of its triangles, so only the corners of those are prepared.
     thread_local std::vector<Corner> corners;
-    corners.clear();
-    for (const Vertex& vertex : mesh.Vertices) {
-        corners.push_back({vertex.Position, vertex.Uv, Premultiplied(vertex.Tint)});
-    }
+    thread_local std::vector<bool> prepared;
+    corners.resize(mesh.Vertices.size());
+    prepared.assign(mesh.Vertices.size(), false);
+    const auto corner = [&](int index) {
+        if (!prepared[std::size_t(index)]) {
+            const Vertex& vertex = mesh.Vertices[std::size_t(index)];
+            corners[std::size_t(index)] = {vertex.Position, vertex.Uv, Premultiplied(vertex.Tint)};
+            prepared[std::size_t(index)] = true;
+        }
+        return &corners[std::size_t(index)];
+    };
+    // Whether a triangle can hold no centre of a pixel in `clip`.
+    const Rect within = clip.ToRect();
+    const auto outside = [&](int a, int b, int c) {
+        const Vec2 p = mesh.Vertices[std::size_t(a)].Position, q = mesh.Vertices[std::size_t(b)].Position,
+                   r = mesh.Vertices[std::size_t(c)].Position;
+        return std::max({p.x, q.x, r.x}) <= within.x || std::min({p.x, q.x, r.x}) >= within.Max().x ||
+               std::max({p.y, q.y, r.y}) <= within.y || std::min({p.y, q.y, r.y}) >= within.Max().y;
+    };
     // Coverage is disjoint, so the runs and the triangles that blend their corners' tints may go in any
     // order.
     Run run(texture, clip, target);
     for (std::size_t at = 0; at + 2 < mesh.Indices.size(); at += 3) {
-        const auto [a, b, c] = Sorted(&corners[mesh.Indices[at]], &corners[mesh.Indices[at + 1]],
-                                      &corners[mesh.Indices[at + 2]]);
-        if (!Touches(*a, *b, *c, clip)) continue;
+        if (outside(mesh.Indices[at], mesh.Indices[at + 1], mesh.Indices[at + 2])) continue;
+        const auto [a, b, c] =
+            Sorted(corner(mesh.Indices[at]), corner(mesh.Indices[at + 1]), corner(mesh.Indices[at + 2]));
         if (!Run::IsEven(*a, *b, *c)) {
             Triangle(*a, *b, *c, texture).Paint(clip, target);
         } else if (!run.Take(*a, *b, *c)) {

@@ -100,6 +100,8 @@ float LineGraphic::Length() const {
 }
 
 void LineGraphic::Draw(DrawList& list, const Rect&) {
+    Shape shape{Points, LineList, Thickness, DashSpacing, DashLength, PatternOffset, Tint};
+    if (shape == drawnShape_ && !drawn_.Vertices.empty()) return list.AddMesh(drawn_);
     Mesh mesh;
     float offset = PatternOffset;
     for (const Path& path : PathsOf(*this)) {
@@ -117,6 +119,8 @@ void LineGraphic::Draw(DrawList& list, const Rect&) {
         }
         offset -= length;
     }
+    drawnShape_ = std::move(shape);
+    drawn_ = mesh;
     list.AddMesh(std::move(mesh));
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/Mesh.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -27,6 +28,18 @@ public:
     float Length() const;
 
     void Draw(DrawList& list, const Rect& rect) override;
+
+private:
+    /// What the last mesh was made of: a line that stays is not made again in every frame.
+    struct Shape {
+        std::vector<Vec2> Points;
+        bool LineList = false;
+        float Thickness = 0, DashSpacing = 0, DashLength = 0, PatternOffset = 0;
+        Color Tint;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape drawnShape_;
+    Mesh drawn_;
 };
 
 }  // namespace engine

@@ -34,6 +34,8 @@ constexpr std::chrono::seconds kLongestRest{1};
 constexpr std::chrono::milliseconds kOverlayStep{100};
 /// How often a rest looks whether a routine's condition has come true.
 constexpr std::chrono::milliseconds kBetweenLooks{250};
+/// How long a picture that a stand-in served may wait to be sharpened.
+constexpr std::chrono::milliseconds kSharpenAfter{100};
 
 std::atomic<bool> signalled = false;
 /// Posted by a signal that asks the program to end, for a watcher on another thread.
@@ -216,7 +218,8 @@ SteadyClock::duration Window::Rest(SteadyClock::time_point frameStart, bool stir
     } else if (!NeedsNextFrame(stirred)) {
         // A sheet or an ad runs on its own clock, whose counts of seconds show soon enough at this pace. A
         // banner changes only when the game tells it to.
-        const SteadyClock::duration longest = shell_.Overlays.HoldsGame() ? kOverlayStep : kLongestRest;
+        SteadyClock::duration longest = shell_.Overlays.HoldsGame() ? kOverlayStep : kLongestRest;
+        if (renderer_->OnlySharpening()) longest = std::min(longest, SteadyClock::duration(kSharpenAfter));
         until = std::max(soonest, frameStart + std::min(Due(), longest));
     }
     // Events end the rest, and so does a routine's condition that has come true; but frames still come no
@@ -242,7 +245,7 @@ SteadyClock::duration Window::Due() {
 
 bool Window::NeedsNextFrame(bool stirred) const {
     // A change that input or posted work caused gets one frame more, in which what follows its shape settles.
-    return (stirred && drewLastFrame_) || renderer_->Settling();
+    return (stirred && drewLastFrame_) || (renderer_->Settling() && !renderer_->OnlySharpening());
 }
 
 bool Window::RunFrame(float seconds) {

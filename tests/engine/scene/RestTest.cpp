@@ -1,8 +1,11 @@
 // What a window at rest asks the engine: how long it may sleep, and what ends the sleep.
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "support/Frames.h"
@@ -103,9 +106,34 @@ TEST(Rest, AnAnimationAsksForFramesAtItsOwnPaceUntilItsClipEnds) {
     animator.Layers = {
         {.States = {{.Name = "grow", .Length = 0.5f, .Tracks = {Track::Scale(object, grow)}}}}};
     RunFrames();
-    EXPECT_NEAR(App::SecondsToNextFrame(), 0.1f, 1e-4);
+    // The next step falls on a beat of its length on the real clock, at least half a step ahead.
+    const float wait = App::SecondsToNextFrame();
+    EXPECT_GE(wait, 0.05f - 1e-4f);
+    EXPECT_LE(wait, 0.15f + 1e-4f);
+    EXPECT_NEAR(std::remainder(Time::RealNow() + wait, 0.1), 0, 1e-4);
     RunFrames(40);
     EXPECT_GE(App::SecondsToNextFrame(), kForever);
+}
+
+TEST(Rest, DecorationsWhoseStepsDivideOneAnotherShareTheirFrames) {
+    const Curve pulse{{0, 1}, {1, 2}};
+    // The second starts a moment after the first, out of step with it.
+    for (const float step : {0.05f, 0.1f}) {
+        Object& object = Scenes::ActiveRoot().AddChild("animated");
+        auto& animator = object.Add<Animator>();
+        animator.RestingStep = step;
+        animator.Layers = {
+            {.States = {
+                 {.Name = "pulse", .Length = 1, .Tracks = {Track::Scale(object, pulse)}, .Loop = true}}}};
+        RunFrames(1, 0.02f);
+    }
+    // Each frame comes when the quicker one is due, and the slower one is never due a moment after it.
+    for (int frame = 0; frame < 30; ++frame) {
+        const float wait = App::SecondsToNextFrame();
+        EXPECT_NEAR(std::remainder(Time::RealNow() + wait, 0.05), 0, 1e-4) << "frame " << frame;
+        EXPECT_GE(wait, 0.025f - 1e-4f) << "frame " << frame;
+        RunFrames(1, wait);
+    }
 }
 
 TEST(Rest, OnlyARealChangeOfSizeRefitsTheScreen) {

@@ -8,6 +8,13 @@ namespace {
 /// The pattern creeps about a line's unit in this time, so it moves in steps of that length: smoother would
 /// look the same and cost a repainting of the whole line in every frame.
 constexpr float kStepSeconds = 0.1f;
+/// A step comes this much before its beat, so that it falls in the frame of a decoration on the same beat
+/// however late that frame wakes.
+constexpr float kAheadOfBeat = 0.002f;
+
+RealSeconds ToNextStep() {
+    return RealSeconds(float(Time::NextBeat(kStepSeconds) - Time::RealNow()) - kAheadOfBeat);
+}
 
 }  // namespace
 
@@ -23,7 +30,7 @@ void MapLineAnimated::StartAnimating() {
 }
 
 Routine MapLineAnimated::Run(float range, float velocity) {
-    for (double last = Time::RealNow(); Animate && range > 0; co_await RealSeconds(kStepSeconds)) {
+    for (double last = Time::RealNow(); Animate && range > 0; co_await ToNextStep()) {
         SetOffset(glm::mod(offset() + velocity * float(Time::RealNow() - last), range));
         last = Time::RealNow();
     }
