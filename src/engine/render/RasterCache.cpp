@@ -5,8 +5,11 @@
 namespace engine {
 namespace {
 
-constexpr std::int64_t kMinBudget = 32 << 20;
-constexpr std::int64_t kBudgetInScreens = 5;
+/// What the renditions may take beside those of the frame being drawn: enough for the art of a screen or
+/// two, so that going back and forth between screens rarely rasterises again, and no more, since at the
+/// sizes of large screens each picture as large as the screen takes megabytes.
+constexpr std::int64_t kMinBudget = 24 << 20;
+constexpr std::int64_t kBudgetInScreens = 2;
 /// Counted for each rendition, for the text layout and the bookkeeping that it keeps alive.
 constexpr std::int64_t kOverhead = 4 << 10;
 constexpr std::chrono::milliseconds kTimeForRasterising{2};
@@ -110,7 +113,30 @@ std::shared_ptr<Rendition> RasterCache::TakeJobs(Family& family, std::optional<V
 std::shared_ptr<Rendition> RasterCache::Keep(Family& family, std::shared_ptr<Rendition> rendition) {
     rendition->LastFrame = frame_;
     bytes_ += BytesOf(*rendition);
+    // Within the frame too, so that rasterising the art of a new screen lets that of the old one go as it
+    // goes, rather than both being held till the frame ends.
+    if (bytes_ > Budget()) EvictIdle();
     return family.Renditions.emplace_back(std::move(rendition));
+}
+
+std::int64_t RasterCache::Budget() const {
+    return std::max(kMinBudget, kBudgetInScreens * screenPixels_ * 4);
+}
+
+void RasterCache::EvictIdle() {
+    std::vector<std::pair<std::shared_ptr<Rendition>, Family*>> idle;
+    for (auto& [art, family] : families_) {
+        for (const auto& rendition : family.Renditions) {
+            if (rendition->LastFrame < frame_) idle.emplace_back(rendition, &family);
+        }
+    }
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry.first->LastFrame; });
+    const std::int64_t budget = Budget();
+    for (const auto& [rendition, family] : idle) {
+        if (bytes_ <= budget * 7 / 8) break;  // With room to spare, so that this is rare.
+        bytes_ -= BytesOf(*rendition);
+        std::erase(family->Renditions, rendition);
+    }
 }
 
 std::shared_ptr<Rendition> RasterCache::Find(const Artwork& art, Family& family, const Request& request) {
@@ -194,21 +220,8 @@ void RasterCache::EndFrame() {
         if (!family.Jobs.empty()) TakeJobs(family);
     }
 
-    const std::int64_t budget = std::max(kMinBudget, kBudgetInScreens * screenPixels_ * 4);
-    if (bytes_ <= budget) return;
-
-    std::vector<std::pair<std::shared_ptr<Rendition>, Family*>> idle;
-    for (auto& [art, family] : families_) {
-        for (const auto& rendition : family.Renditions) {
-            if (rendition->LastFrame < frame_) idle.emplace_back(rendition, &family);
-        }
-    }
-    std::ranges::sort(idle, {}, [](const auto& entry) { return entry.first->LastFrame; });
-    for (const auto& [rendition, family] : idle) {
-        if (bytes_ <= budget * 7 / 8) break;  // With room to spare, so that this is rare.
-        bytes_ -= BytesOf(*rendition);
-        std::erase(family->Renditions, rendition);
-    }
+    if (bytes_ <= Budget()) return;
+    EvictIdle();
     std::erase_if(families_, [](const auto& entry) {
         return entry.second.Renditions.empty() && entry.second.Jobs.empty();
     });

@@ -26,7 +26,8 @@ struct Rendition {
     std::uint64_t LastFrame = 0;
 };
 
-/// Keeps the renditions that were drawn last, within a memory bound. While an artwork's scale changes from
+/// Keeps the renditions that were drawn last, within a memory bound scaled to the screen, beyond which only
+/// those of the frame being drawn stay. While an artwork's scale changes from
 /// frame to frame, one of another scale stands in for it; a scale that lasts two frames gets its own.
 /// Once a frame has spent a few milliseconds on rasterising, whatever can wait is left to the next ones.
 /// A sprite that a stand-in serves for meanwhile, or that can wait, is rasterised on a worker, and so is
@@ -86,6 +87,11 @@ private:
     /// Takes in the jobs that are done, or with `waitFor` the one of that scale, done or not.
     std::shared_ptr<Rendition> TakeJobs(Family& family, std::optional<Vec2> waitFor = std::nullopt);
     std::shared_ptr<Rendition> Keep(Family& family, std::shared_ptr<Rendition> rendition);
+    /// Scaled to the screen.
+    std::int64_t Budget() const;
+    /// The least lately used of what this frame has not used, down to within the budget. Leaves the
+    /// families in place, so that one being looked at stays valid.
+    void EvictIdle();
 
     std::unordered_map<Artwork, Family, Artwork::Hash> families_;
     std::uint64_t frame_ = 0;

@@ -204,6 +204,30 @@ TEST_F(Planning, KeepsTheCacheWithinItsBound) {
     EXPECT_LE(cache_.Bytes(), 32 << 20);
 }
 
+TEST_F(Planning, LetsTheArtOfAScreenLeftBehindGoWhileTheNextOneIsRasterised) {
+    // Screens of eight tiles of a megabyte each, every one with art of its own, on a screen whose budget is
+    // the least one.
+    constexpr int kWidth = 2000, kHeight = 1000;
+    const auto screen = [](std::uint32_t seed) {
+        DrawList list;
+        for (int tile = 0; tile < 8; ++tile) {
+            const Rect area{float(tile % 4 * 500), float(tile / 4 * 500), 500, 500};
+            list.AddSprite(Sprite::FromBitmap(Bitmap(250, 250, 0xFF000000 | (seed * 8 + tile))), area, {});
+        }
+        return list;
+    };
+    std::int64_t most = 0;
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        const DrawList list = screen(seed);
+        cache_.BeginFrame(kWidth * kHeight, true);
+        PlanFrame(list, kWidth, kHeight, cache_);
+        most = std::max(most, cache_.Bytes());
+        cache_.EndFrame();
+    }
+    EXPECT_GT(most, 16 << 20);
+    EXPECT_LE(most, 24 << 20);
+}
+
 /// White, and remembers the threads that paint it.
 class WatchedPicture : public Picture {
 public:
