@@ -32,8 +32,8 @@ constexpr float kBurst = 0.4f, kOpened = 0.85f;
 constexpr float kLeaveSeconds = 0.4f;
 constexpr Color kLight = Color::Hex(0xFFD978);
 /// Real seconds that a window at rest may let pass between two steps of what moves slowly: the rays, and the
-/// closed chest's rattle, which swings a few pixels a step at this pace.
-constexpr float kSlowStep = 1.0f / 30;
+/// closed chest's rattle, which swings a few pixels a step at film's pace.
+constexpr float kSlowStep = 1.0f / 24;
 
 /// What the chest's clips move.
 struct Scenery {
@@ -135,7 +135,7 @@ ParticleSystem& AddTwinkles(Object& show) {
 Scenery AddScenery(Object& root, Object& show, ChestPopUp& popUp) {
     Image& rays = Art(show, "economy/rays", Vec2(PrizeStage::kShowSize));
     rays.Tint = kLight;
-    // The rays turn a third of a degree a step at this pace, which looks as smooth as every frame.
+    // The rays turn half a degree a step at this pace, which looks as smooth as every frame.
     AddAnimator(rays.Owner(), {}, {Looping(30, {Track::Rotation(rays.Owner(), {{0, 360}, {30, 0}})})})
         .RestingStep = kSlowStep;
 

@@ -188,7 +188,7 @@ TEST_F(ChestTest, AClosedChestLetsAWindowAtRestWaitBetweenStepsButItsOpeningTake
         leastWait = std::min(leastWait, App::SecondsToNextFrame());
     }
     EXPECT_GT(leastWait, 0);
-    EXPECT_LE(mostWait, 1.0f / 30);
+    EXPECT_LE(mostWait, 1.0f / 24);
 
     Tap("OpenChest");
     Step(1);

@@ -22,9 +22,9 @@ namespace {
 constexpr float kCurtainSeconds = 0.5f;
 constexpr float kCountSeconds = 0.5f;
 constexpr std::size_t kMostRewards = 5;
-/// Real seconds that a window at rest may let pass between two steps of a shine: its band moves a few
-/// pixels a step at this pace, which looks as smooth and costs half the frames.
-constexpr float kShineStep = 1.0f / 30;
+/// Real seconds that a window at rest may let pass between two steps of a shine: film's pace, at which its
+/// band looks as smooth and costs fewer than half the frames.
+constexpr float kShineStep = 1.0f / 24;
 
 bool Refuse(const std::string& problem) {
     Trace::LogError(problem);
