@@ -31,6 +31,9 @@ constexpr float kRewardsY = kOpenY + kChestSize / 2 + kAboveLid + AmountHeight(k
 constexpr float kBurst = 0.4f, kOpened = 0.85f;
 constexpr float kLeaveSeconds = 0.4f;
 constexpr Color kLight = Color::Hex(0xFFD978);
+/// Real seconds that a window at rest may let pass between two steps of what moves slowly: the rays, and the
+/// closed chest's rattle, which swings a few pixels a step at film's pace.
+constexpr float kSlowStep = 1.0f / 24;
 
 /// What the chest's clips move.
 struct Scenery {
@@ -132,7 +135,9 @@ ParticleSystem& AddTwinkles(Object& show) {
 Scenery AddScenery(Object& root, Object& show, ChestPopUp& popUp) {
     Image& rays = Art(show, "economy/rays", Vec2(PrizeStage::kShowSize));
     rays.Tint = kLight;
-    AddAnimator(rays.Owner(), {}, {Looping(30, {Track::Rotation(rays.Owner(), {{0, 360}, {30, 0}})})});
+    // The rays turn half a degree a step at this pace, which looks as smooth as every frame.
+    AddAnimator(rays.Owner(), {}, {Looping(30, {Track::Rotation(rays.Owner(), {{0, 360}, {30, 0}})})})
+        .RestingStep = kSlowStep;
 
     Object& chest = show.AddChild("Chest").Place(anchor::Center, {}, Vec2(kChestSize));
     chest.Add<Graphic>().CatchesPointer = true;
@@ -242,7 +247,15 @@ void BuildChest(Object& root) {
     // The opening itself tells the buttons how far the chest is.
     AnimatorLayer performance = Performance(scenery, popUp);
     AnimatorState& opening = *std::ranges::find(performance.States, "opening", &AnimatorState::Name);
-    opening.OnEnter = [](Animator& animator) { animator.SetBool("Claim", false); };
+    opening.OnEnter = [](Animator& animator) {
+        animator.SetBool("Claim", false);
+        animator.RestingStep = 0;
+    };
+    for (AnimatorState& state : performance.States) {
+        if (state.Name == "closed")
+            state.OnEnter = [](Animator& animator) { animator.RestingStep = kSlowStep; };
+        if (state.Name == "enter") state.OnEnter = [](Animator& animator) { animator.RestingStep = 0; };
+    }
     opening.Events.push_back({kOpened, [&popUp] { popUp.MainAnimator->SetBool("Shown", true); }});
     popUp.MainAnimator = AddAnimator(
         root, {"Open", "Instant", "Claim", "Rewarded", "Shown"},

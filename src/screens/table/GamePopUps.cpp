@@ -177,8 +177,9 @@ void AddSwipe(Object& row, const std::string& direction, Vec2 way, GestureAction
     };
     const Curve seen{{0, 0}, {kStart / 2, 1}, {kLoop - kStart, 1}, {kLoop, 0}};
     auto& animator = hand.Add<Animator>();
-    // The hand glides a pixel or two a step at this pace, which looks as smooth and costs half the frames.
-    animator.RestingStep = 1.0f / 30;
+    // The hand glides two or three pixels a step at film's pace, which looks as smooth at a fraction of the
+    // frames.
+    animator.RestingStep = 1.0f / 24;
     animator.Layers = {
         {.States = {{.Name = "swipe",
                      .Length = kLoop,

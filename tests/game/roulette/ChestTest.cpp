@@ -1,4 +1,5 @@
 #include "PuppetAds.h"
+#include "engine/App.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Surroundings.h"
 #include "engine/ui/Text.h"
@@ -174,6 +175,24 @@ TEST_F(ChestTest, AShineThatACloseCutShortPlaysAgain) {
         WaitUntil([&] { return shine.Location > 0.4f; }, 1);
         Chest().ClosePopUp();
     }
+}
+
+TEST_F(ChestTest, AClosedChestLetsAWindowAtRestWaitBetweenStepsButItsOpeningTakesEveryFrame) {
+    Show("10");
+    Wait(1);
+    // Through a whole turn of the closed chest, with its shines and its rattle.
+    float mostWait = 0, leastWait = 1;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step(1);
+        mostWait = std::max(mostWait, App::SecondsToNextFrame());
+        leastWait = std::min(leastWait, App::SecondsToNextFrame());
+    }
+    EXPECT_GT(leastWait, 0);
+    EXPECT_LE(mostWait, 1.0f / 24);
+
+    Tap("OpenChest");
+    Step(1);
+    EXPECT_EQ(App::SecondsToNextFrame(), 0);
 }
 
 TEST_F(ChestTest, ARewardedChestOpensOnlyThroughItsOfferAndPaysTheAnswer) {

@@ -22,6 +22,9 @@ namespace {
 constexpr float kCurtainSeconds = 0.5f;
 constexpr float kCountSeconds = 0.5f;
 constexpr std::size_t kMostRewards = 5;
+/// Real seconds that a window at rest may let pass between two steps of a shine: film's pace, at which its
+/// band looks as smooth and costs fewer than half the frames.
+constexpr float kShineStep = 1.0f / 24;
 
 bool Refuse(const std::string& problem) {
     Trace::LogError(problem);
@@ -242,7 +245,12 @@ void ChestPopUp::PlayShineAnim(const ShineAnimation& anim, Action callback) {
 }
 
 Routine ChestPopUp::Shine(const ShineAnimation* anim, Action callback) {
-    co_await Blend(anim->ShineImage ? anim->Duration : 0, [anim](float progress) { anim->Show(progress); });
+    const float seconds = anim->ShineImage ? anim->Duration : 0;
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
+        anim->Show(elapsed / seconds);
+        co_await NextFrame(kShineStep);
+    }
+    anim->Show(1);
     std::erase(shinePlaying, anim);
     Call(callback);
 }
