@@ -188,7 +188,8 @@ TEST_F(ChestTest, AClosedChestLetsAWindowAtRestWaitBetweenStepsButItsOpeningTake
         leastWait = std::min(leastWait, App::SecondsToNextFrame());
     }
     EXPECT_GT(leastWait, 0);
-    EXPECT_LE(mostWait, 1.0f / 24);
+    // A resting step falls on the next shared beat that lies at least half a step ahead.
+    EXPECT_LE(mostWait, 1.5f / 24);
 
     Tap("OpenChest");
     Step(1);
