@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -44,6 +45,11 @@ std::uint32_t Sample(const Raster& texture, int u, int v) {
     return Mix(Mix(upper[0], upper[right], u & 255), Mix(lower[0], lower[right], u & 255), v & 255);
 }
 
+/// Columns of a row, from `From` up to `To`.
+struct Span {
+    int From = INT_MAX, To = INT_MIN;
+};
+
 /// A corner with its tint premultiplied.
 struct Corner {
     Vec2 Position, Uv;
@@ -63,14 +69,26 @@ public:
     }
 
     /// Sets `coverage` in a mask of bytes whose first one lies at the top left of `box`, for the pixels whose
-    /// centres the triangle holds, by the same rule as `Paint`.
-    void Cover(const PixelBox& box, std::uint8_t coverage, std::uint8_t* mask, int stride) const {
+    /// centres the triangle holds, by the same rule as `Paint`. Towards a corner without tint the coverage
+    /// fades out as `Paint` would fade the tint.
+    /// `spans` widens for each row, from the box's top, to take in the pixels set.
+    void Cover(const PixelBox& box, std::uint8_t coverage, std::uint8_t* mask, int stride,
+               std::vector<Span>& spans) const {
         Walk(box, [&](int y, const Point& left, const Point& right) {
             const int from = std::max(FirstPixel(left.X), box.left),
                       to = std::min(FirstPixel(right.X), box.right);
-            if (from < to)
-                std::memset(mask + std::size_t(y - box.top) * stride + (from - box.left), coverage,
-                            to - from);
+            if (from >= to) return;
+            Span& span = spans[std::size_t(y - box.top)];
+            span = {std::min(span.From, from), std::max(span.To, to)};
+            std::uint8_t* row = mask + std::size_t(y - box.top) * stride - box.left;
+            if (left.Weight == 1 && right.Weight == 1)
+                return (void)std::memset(row + from, coverage, to - from);
+            const float perPixel = 1 / std::max(right.X - left.X, 1e-6f);
+            for (int x = from; x < to; ++x) {
+                const float t = (float(x) + 0.5f - left.X) * perPixel;
+                const float weight = left.Weight + (right.Weight - left.Weight) * t;
+                row[x] = std::uint8_t(float(coverage) * Clamp01(weight) + 0.5f);
+            }
         });
     }
 
@@ -96,6 +114,8 @@ private:
     struct Point {
         float X, U, V;
         std::uint32_t Tint;
+        /// 0 where the tint has gone, else 1, as a share of the way between the two.
+        float Weight;
     };
 
     /// The first pixel whose centre is not before `position`.
@@ -108,7 +128,8 @@ private:
                                        ? upper.Tint
                                        : Mix(upper.Tint, lower.Tint, std::uint32_t(t * 256 + 0.5f));
         return {between(upper.Position.x, lower.Position.x), between(upper.Uv.x, lower.Uv.x),
-                between(upper.Uv.y, lower.Uv.y), tint};
+                between(upper.Uv.y, lower.Uv.y), tint,
+                between(upper.Tint ? 1.f : 0.f, lower.Tint ? 1.f : 0.f)};
     }
 
     void PaintRow(const Point& left, const Point& right, const PixelBox& clip, std::uint32_t* row) const {
@@ -163,11 +184,19 @@ public:
             tint_ = a.Tint;
             map_ = *map;
         }
-        triangles_.push_back({&a, &b, &c});
+        Add(a, b, c);
+        return true;
+    }
+
+    /// Takes a triangle of the fringe that fades the run's edge out, whose corners bear the run's tint or
+    /// none, if its tinted corners lie where the run's map puts them. It is then covered by the run's one
+    /// composite, through a mask that fades as its corners do.
+    bool TakeFringe(const Corner& a, const Corner& b, const Corner& c) {
+        if (triangles_.empty() || tint_ == 0) return false;
         for (const Corner* corner : {&a, &b, &c}) {
-            min_ = glm::min(min_, corner->Position);
-            max_ = glm::max(max_, corner->Position);
+            if (corner->Tint != 0 && (corner->Tint != tint_ || !Fits(*corner))) return false;
         }
+        Add(a, b, c);
         return true;
     }
 
@@ -186,6 +215,25 @@ public:
     }
 
 private:
+    void Add(const Corner& a, const Corner& b, const Corner& c) {
+        triangles_.push_back({&a, &b, &c});
+        for (const Corner* corner : {&a, &b, &c}) {
+            min_ = glm::min(min_, corner->Position);
+            max_ = glm::max(max_, corner->Position);
+        }
+    }
+
+    /// Whether the run's map takes the corner's place to its place on the texture, within a tenth of a
+    /// texel.
+    bool Fits(const Corner& corner) const {
+        if (!texture_) return true;
+        const glm::dvec2 place = corner.Position;
+        const glm::dvec2 mapped(map_.xx * place.x + map_.xy * place.y + map_.x,
+                                map_.yx * place.x + map_.yy * place.y + map_.y);
+        const glm::dvec2 wanted = glm::dvec2(corner.Uv) * glm::dvec2(texture_->Width, texture_->Height);
+        return glm::all(glm::lessThan(glm::abs(mapped - wanted), glm::dvec2(0.1)));
+    }
+
     /// From the target's pixels to the texture's.
     struct Map {
         double xx = 0, xy = 0, yx = 0, yy = 0, x = 0, y = 0;
@@ -223,8 +271,9 @@ private:
         const std::uint8_t coverage = texture_ && !tinted ? std::uint8_t(tint_ >> 24) : 255;
         const int stride = (box.Width() + 3) & ~3;
         mask_.assign(std::size_t(stride) * box.Height(), 0);
+        spans_.assign(std::size_t(box.Height()), {});
         for (const auto& [top, middle, bottom] : triangles_) {
-            Triangle(*top, *middle, *bottom, nullptr).Cover(box, coverage, mask_.data(), stride);
+            Triangle(*top, *middle, *bottom, nullptr).Cover(box, coverage, mask_.data(), stride, spans_);
         }
         const PixmanImage mask(
             pixman_image_create_bits(PIXMAN_a8, box.Width(), box.Height(),
@@ -233,17 +282,51 @@ private:
         const PixmanImage canvas(pixman_image_create_bits(PIXMAN_x8r8g8b8, target_.Width, target_.Height,
                                                           target_.Pixels.data(), target_.Width * 4),
                                  pixman_image_unref);
-        if (!texture_) {
-            const PixmanImage solid = SolidImage(tint_);
-            pixman_image_composite32(PIXMAN_OP_OVER, solid.get(), mask.get(), canvas.get(), 0, 0, 0, 0,
-                                     box.left, box.top, box.Width(), box.Height());
-            return;
+        const PixmanImage solid = SolidImage(tint_);
+        PixmanImage image(nullptr, pixman_image_unref), scratch(nullptr, pixman_image_unref);
+        if (texture_) image = Texture();
+        if (tinted) {
+            scratch_.resize(std::size_t(box.Area()));
+            scratch = PixmanImage(pixman_image_create_bits(PIXMAN_a8r8g8b8, box.Width(), box.Height(),
+                                                           scratch_.data(), box.Width() * 4),
+                                  pixman_image_unref);
+            pixman_image_set_component_alpha(solid.get(), true);
         }
+        // A slice of a wheel covers a small part of its box: each band of rows is composited only as wide
+        // as what it covers.
+        for (int band = 0; band < box.Height(); band += kBandRows) {
+            const int rows = std::min(kBandRows, box.Height() - band);
+            Span span;
+            for (int row = band; row < band + rows; ++row) {
+                span = {std::min(span.From, spans_[row].From), std::max(span.To, spans_[row].To)};
+            }
+            if (span.From >= span.To) continue;
+            // In the target, and in the mask and the scratch image.
+            const int x = span.From, y = box.top + band, mx = x - box.left, my = band, width = span.To - x;
+            if (!texture_) {
+                pixman_image_composite32(PIXMAN_OP_OVER, solid.get(), mask.get(), canvas.get(), 0, 0, mx, my,
+                                         x, y, width, rows);
+            } else if (!tinted) {
+                pixman_image_composite32(PIXMAN_OP_OVER, image.get(), mask.get(), canvas.get(), x, y, mx, my,
+                                         x, y, width, rows);
+            } else {
+                // The turned texture is read only where the mask covers; the tint is multiplied in place.
+                pixman_image_composite32(PIXMAN_OP_SRC, image.get(), mask.get(), scratch.get(), x, y, mx, my,
+                                         mx, my, width, rows);
+                pixman_image_composite32(PIXMAN_OP_SRC, scratch.get(), solid.get(), scratch.get(), mx, my, 0,
+                                         0, mx, my, width, rows);
+                pixman_image_composite32(PIXMAN_OP_OVER, scratch.get(), nullptr, canvas.get(), mx, my, 0, 0,
+                                         x, y, width, rows);
+            }
+        }
+    }
 
+    /// The texture, read through the run's map with its filter.
+    PixmanImage Texture() const {
         auto& pixels = const_cast<Raster&>(*texture_).Pixels;
-        const PixmanImage image(pixman_image_create_bits(PIXMAN_a8r8g8b8, texture_->Width, texture_->Height,
-                                                         pixels.data(), texture_->Width * 4),
-                                pixman_image_unref);
+        PixmanImage image(pixman_image_create_bits(PIXMAN_a8r8g8b8, texture_->Width, texture_->Height,
+                                                   pixels.data(), texture_->Width * 4),
+                          pixman_image_unref);
         pixman_f_transform_t exact{};
         exact.m[0][0] = map_.xx;
         exact.m[0][1] = map_.xy;
@@ -257,21 +340,7 @@ private:
         pixman_image_set_transform(image.get(), &transform);
         pixman_image_set_filter(image.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
         pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_PAD);
-        if (!tinted) {
-            pixman_image_composite32(PIXMAN_OP_OVER, image.get(), mask.get(), canvas.get(), box.left, box.top,
-                                     0, 0, box.left, box.top, box.Width(), box.Height());
-            return;
-        }
-        scratch_.resize(std::size_t(box.Area()));
-        const PixmanImage tinted_(pixman_image_create_bits(PIXMAN_a8r8g8b8, box.Width(), box.Height(),
-                                                           scratch_.data(), box.Width() * 4),
-                                  pixman_image_unref);
-        const PixmanImage tint = SolidImage(tint_);
-        pixman_image_set_component_alpha(tint.get(), true);
-        pixman_image_composite32(PIXMAN_OP_SRC, image.get(), tint.get(), tinted_.get(), box.left, box.top, 0,
-                                 0, 0, 0, box.Width(), box.Height());
-        pixman_image_composite32(PIXMAN_OP_OVER, tinted_.get(), mask.get(), canvas.get(), 0, 0, 0, 0,
-                                 box.left, box.top, box.Width(), box.Height());
+        return image;
     }
 
     /// White at some opacity, premultiplied.
@@ -287,7 +356,9 @@ private:
     std::uint32_t tint_ = 0;
     Map map_;
     Vec2 min_{INFINITY}, max_{-INFINITY};
+    static constexpr int kBandRows = 8;
     std::vector<std::uint8_t> mask_;
+    std::vector<Span> spans_;
     std::vector<std::uint32_t> scratch_;
 };
 
@@ -323,7 +394,7 @@ void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& cli
         const auto [a, b, c] =
             Sorted(corner(mesh.Indices[at]), corner(mesh.Indices[at + 1]), corner(mesh.Indices[at + 2]));
         if (!Run::IsEven(*a, *b, *c)) {
-            Triangle(*a, *b, *c, texture).Paint(clip, target);
+            if (!run.TakeFringe(*a, *b, *c)) Triangle(*a, *b, *c, texture).Paint(clip, target);
         } else if (!run.Take(*a, *b, *c)) {
             run.Paint();
             run.Take(*a, *b, *c);

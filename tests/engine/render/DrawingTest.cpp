@@ -8,6 +8,7 @@
 #include "engine/render/Pixels.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/ReadBack.h"
+#include "engine/render/Triangles.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/LineGraphic.h"
 #include "support/Frames.h"
@@ -135,6 +136,56 @@ TEST(Drawing, TrianglesOfDifferentTintsMeetAlongASlantWithoutGapOrOverlap) {
             const Color pixel = shot.At(x, y);
             ASSERT_THAT(pixel, LooksLike(pixel.g > 0.25f ? 0x808080 : 0x800000)) << x << "," << y;
         }
+    }
+}
+
+TEST(Drawing, FadesTheFringeOfATurnedMeshAsItsTrianglesWouldOneByOne) {
+    // A turned fan, like a slice of a wheel, whose fringe is laid with its inside in one composite: painted
+    // triangle by triangle, each fringe triangle takes the blending of its own corners instead.
+    Raster plain(4, 4);
+    plain.Pixels.assign(plain.Pixels.size(), 0xFF3060C0);
+    struct Case {
+        const char* Name;
+        const Raster* Texture;
+        Color Tint;
+    };
+    for (const Case& each :
+         {Case{"solid", nullptr, Color::Hex(0xE8484F, 0.8f)}, Case{"textured", &plain, {}},
+          Case{"tinted", &plain, Color::Hex(0x40FF80)}, Case{"faint", &plain, kHalfWhite}}) {
+        Mesh fan;
+        const Vec2 centre(40, 36);
+        fan.Vertices.push_back({centre, each.Tint, {0.5f, 0.5f}});
+        for (int ray = 0; ray <= 3; ++ray) {
+            const float angle = glm::radians(17.f + 25.f * float(ray));
+            const Vec2 way(std::cos(angle), std::sin(angle));
+            fan.Vertices.push_back({centre + 30.f * way, each.Tint, Vec2(0.5f) + 0.5f * way});
+            if (ray > 0) fan.Indices.insert(fan.Indices.end(), {0, ray, ray + 1});
+        }
+        fan.Feather(1);
+
+        Raster whole(80, 72), apart(80, 72);
+        whole.Pixels.assign(whole.Pixels.size(), 0xFF202020);
+        apart.Pixels = whole.Pixels;
+        const PixelBox box{0, 0, 80, 72};
+        PaintTriangles(fan, each.Texture, box, whole);
+        for (std::size_t at = 0; at < fan.Indices.size(); at += 3) {
+            Mesh one{fan.Vertices, {fan.Indices[at], fan.Indices[at + 1], fan.Indices[at + 2]}};
+            PaintTriangles(one, each.Texture, box, apart);
+        }
+        const std::uint32_t inside = whole.Pixels[50 * 80 + 50], outside = whole.Pixels[0];
+        int faded = 0;
+        for (std::size_t at = 0; at < whole.Pixels.size(); ++at) {
+            const auto channel = [&](const Raster& raster, int shift) {
+                return int(raster.Pixels[at] >> shift & 255);
+            };
+            // Either way a fringe's pixel is rounded twice, in a different order.
+            for (const int shift : {0, 8, 16}) {
+                ASSERT_NEAR(channel(whole, shift), channel(apart, shift), 4) << each.Name << " at " << at;
+            }
+            faded += whole.Pixels[at] != inside && whole.Pixels[at] != outside;
+        }
+        EXPECT_NE(inside, outside) << each.Name;
+        EXPECT_GT(faded, 60) << each.Name;
     }
 }
 
