@@ -26,7 +26,8 @@ public:
 
     void Push(engine::Input::Event event);
     /// Lets `seconds` pass: runs the overlays and, unless it is held, a frame of the game. Calls `draw`, if
-    /// there is one, in either case. `restedSeconds` of them were a planned rest (see `engine::Time::Advance`).
+    /// there is one, in either case. `restedSeconds` of them were a planned rest (see
+    /// `engine::Time::Advance`).
     void Step(float seconds, const std::function<void()>& draw = {}, float restedSeconds = 0);
 
 private:

@@ -82,8 +82,8 @@ void ResolutionChecker::StopChecker() {
 }
 
 Routine ResolutionChecker::CheckScreen() {
-    // A listener that fails must not end the watch. The screen changes only with an event of the window, which
-    // brings its own frame, so a screen at rest need not be looked at more than now and then.
+    // A listener that fails must not end the watch. The screen changes only with an event of the window,
+    // which brings its own frame, so a screen at rest need not be looked at more than now and then.
     for (ScreenShape seen;; co_await NextFrame(kRestingLookSeconds)) {
         const bool resized = ScreenShape() != seen && !GameController::RunningAnimation();
         if (resized) {
