@@ -56,12 +56,17 @@ TEST(DesktopFolders, TheEnvironmentGivesFoldersLocaleAndRegion) {
     EXPECT_EQ(Get<Device>().CacheFolder(), home.Path() / ".cache/klondike");
 }
 
-TEST(DesktopLinks, ALinkReachesTheOpenerAsOneWordAndAnOptionNever) {
-    const test::TemporaryFolder folder;
+/// Puts in `folder` a desktop opener that runs `script`, and makes it the only one that the game can find.
+void InstallOpener(const test::TemporaryFolder& folder, const std::string& script) {
     const auto opener = folder.Path() / "xdg-open";
-    ReplaceFile(opener, "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$0.log\"\n");
+    ReplaceFile(opener, "#!/bin/sh\n" + script + "\n");
     std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
     ::setenv("PATH", folder.Path().c_str(), 1);
+}
+
+TEST(DesktopLinks, ALinkReachesTheOpenerAsOneWordAndAnOptionNever) {
+    const test::TemporaryFolder folder;
+    InstallOpener(folder, "printf '%s|' \"$@\" >> \"$0.log\"");
 
     const Desktop desktop({.DataDir = folder.Path(), .HasDisplay = true});
     Get<Device>().OpenUrl("--manual");
@@ -87,10 +92,7 @@ int ZombieChildren() {
 
 TEST(DesktopLinks, AnOpenerThatHasEndedLeavesNoZombie) {
     const test::TemporaryFolder folder;
-    const auto opener = folder.Path() / "xdg-open";
-    ReplaceFile(opener, "#!/bin/sh\necho \"$1\" >> \"$0.log\"\n");
-    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-    ::setenv("PATH", folder.Path().c_str(), 1);
+    InstallOpener(folder, "echo \"$1\" >> \"$0.log\"");
 
     const Desktop desktop({.DataDir = folder.Path(), .HasDisplay = true});
     Get<Device>().OpenUrl("https://example.org/");
