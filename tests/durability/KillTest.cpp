@@ -154,5 +154,14 @@ TEST_F(Killed, BetweenMovesTheNextStartHasAllButThoseOfTheLastSecond) {
     }
 }
 
+TEST_F(Killed, AScreenAtRestWakesForTheSaveOfWhatThePlayerDid) {
+    test::StartAtTable(*this);
+    Wait(3);
+    // On the empty table a tap moves nothing, so only the save that it calls for wants a frame soon.
+    Tap(engine::Vec2(270, 420));
+    Step(1);
+    EXPECT_LE(engine::App::SecondsToNextFrame(), 0.25f);
+}
+
 }  // namespace
 }  // namespace game

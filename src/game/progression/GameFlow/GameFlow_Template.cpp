@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/App.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "game/Klondike/KlondikeEvents.h"
@@ -251,6 +252,10 @@ void GameFlow_Template::OnUpdate() {
     if (due) saveDue_.reset();
     if (lastDue) lastSaveDue_.reset();
     if (due || lastDue) SaveWhatChanged();
+    // A screen at rest still wakes for the looks that are due.
+    for (const auto& look : {saveDue_, lastSaveDue_}) {
+        if (look) App::WakeIn(static_cast<float>(*look - now));
+    }
     SaveNotices::ShowWhatWaits(!LoadingScreenManager_Template::InLoadingScreen &&
                                (IsMenuScene() || IsLevelsMenu() || isGameScene()));
 }
@@ -260,6 +265,7 @@ void GameFlow_Template::SaveSoon() {
     // Never put off: a player who keeps moving still has each move on disk within a second.
     if (!saveDue_) saveDue_ = now + kSaveDelay;
     lastSaveDue_ = now + kLastSaveDelay;
+    App::WakeIn(static_cast<float>(*saveDue_ - now));
 }
 
 void GameFlow_Template::SaveWhatChanged() {
