@@ -16,6 +16,14 @@ constexpr std::chrono::milliseconds kTimeForRasterising{2};
 /// Rasterising on workers at once; beyond that the main thread does it.
 constexpr int kMaxJobs = 32;
 constexpr float kMaxMagnification = 1.3f;
+/// A preview's detail, and how far it may be enlarged.
+constexpr float kPreviewDetail = 0.5f;
+constexpr float kMaxPreviewMagnification = 2.1f;
+/// A sprite asked ahead takes at most one part in so many of the budget at full detail.
+constexpr std::int64_t kPrefetchedPartsOfBudget = 6;
+/// In half screens, the most that a worker rasterises whole: a picture somewhat wider than the screen,
+/// which slides across it, but not one enlarged far beyond it.
+constexpr std::int64_t kMostWholeOnWorker = 3;
 /// Pixels a side; above it, only the part that is seen is ever rasterised.
 constexpr int kMaxWholeSide = 4096;
 
@@ -34,8 +42,9 @@ bool Holds(const Rendition& rendition, const Artwork& art, const Rect& part) {
 }
 
 /// Safe on any thread for a sprite, whose pictures never change.
-std::shared_ptr<Rendition> Paint(const Artwork& art, Vec2 scale, PixelBox window) {
+std::shared_ptr<Rendition> Paint(const Artwork& art, Vec2 scale, PixelBox window, bool preview = false) {
     auto rendition = std::make_shared<Rendition>(Rendition{scale, window, {window.Width(), window.Height()}});
+    rendition->Preview = preview;
     {
         const CairoContext context = rendition->Pixels.Open();
         cairo_translate(context.get(), -window.left, -window.top);
@@ -65,14 +74,23 @@ std::shared_ptr<Rendition> RasterCache::Get(const Artwork& art, const Request& r
 void RasterCache::Prefetch(const Artwork& art, Vec2 scale) {
     Family& family = families_[art];
     TakeJobs(family);
-    const PixelBox window = art.Pixels(scale);
-    const auto whole = std::ranges::find_if(family.Renditions, [&](const auto& rendition) {
-        return rendition->Scale == scale && rendition->Window.Contains(window);
-    });
-    if (whole != family.Renditions.end()) {
-        (*whole)->LastFrame = frame_;
+    const auto whole = [&](Vec2 at) {
+        const PixelBox window = art.Pixels(at);
+        const auto found = std::ranges::find_if(family.Renditions, [&](const auto& rendition) {
+            return rendition->Scale == at && rendition->Window.Contains(window);
+        });
+        return found == family.Renditions.end() ? nullptr : found->get();
+    };
+    if (Rendition* sharp = whole(scale)) {
+        sharp->LastFrame = frame_;
+        return;
+    }
+    const bool preview = art.Pixels(scale).Area() * 4 > Budget() / kPrefetchedPartsOfBudget;
+    if (preview) scale = art.Snap(scale * kPreviewDetail);
+    if (Rendition* ready = whole(scale)) {
+        ready->LastFrame = frame_;
     } else if (!HasJob(family, scale)) {
-        StartJob(art, family, scale);
+        StartJob(art, family, scale, preview);
     }
 }
 
@@ -80,15 +98,19 @@ bool RasterCache::HasJob(const Family& family, Vec2 scale) {
     return std::ranges::any_of(family.Jobs, [&](const Job& job) { return job.Scale == scale; });
 }
 
-bool RasterCache::StartJob(const Artwork& art, Family& family, Vec2 scale) {
+bool RasterCache::StartJob(const Artwork& art, Family& family, Vec2 scale, bool preview) {
     // Text layouts belong to the main thread, and so does what is only partly rasterised.
     const PixelBox window = art.Pixels(scale);
-    if (art.Text || runningJobs_ >= kMaxJobs || window.Empty() || window.Area() > screenPixels_ * 5 / 4 ||
+    if (art.Text || runningJobs_ >= kMaxJobs || window.Empty() ||
+        window.Area() > screenPixels_ * kMostWholeOnWorker / 2 ||
         std::max(window.Width(), window.Height()) > kMaxWholeSide) {
         return false;
     }
-    family.Jobs.push_back({scale, std::async(std::launch::async, Paint, art, scale, window)});
+    const std::int64_t bytes = window.Area() * 4;
+    family.Jobs.push_back({scale, std::async(std::launch::async, Paint, art, scale, window, preview), bytes});
     ++runningJobs_;
+    pendingBytes_ += bytes;
+    if (bytes_ + pendingBytes_ > Budget()) EvictIdle();
     return true;
 }
 
@@ -99,6 +121,7 @@ std::shared_ptr<Rendition> RasterCache::TakeJobs(Family& family, std::optional<V
         if (!awaits && job.Result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return false;
         const auto start = std::chrono::steady_clock::now();
+        pendingBytes_ -= job.Bytes;
         auto rendition = Keep(family, job.Result.get());
         --runningJobs_;
         if (awaits) {
@@ -115,7 +138,7 @@ std::shared_ptr<Rendition> RasterCache::Keep(Family& family, std::shared_ptr<Ren
     bytes_ += BytesOf(*rendition);
     // Within the frame too, so that rasterising the art of a new screen lets that of the old one go as it
     // goes, rather than both being held till the frame ends.
-    if (bytes_ > Budget()) EvictIdle();
+    if (bytes_ + pendingBytes_ > Budget()) EvictIdle();
     return family.Renditions.emplace_back(std::move(rendition));
 }
 
@@ -133,7 +156,7 @@ void RasterCache::EvictIdle() {
     std::ranges::sort(idle, {}, [](const auto& entry) { return entry.first->LastFrame; });
     const std::int64_t budget = Budget();
     for (const auto& [rendition, family] : idle) {
-        if (bytes_ <= budget * 7 / 8) break;  // With room to spare, so that this is rare.
+        if (bytes_ + pendingBytes_ <= budget * 7 / 8) break;  // With room to spare, so that this is rare.
         bytes_ -= BytesOf(*rendition);
         std::erase(family->Renditions, rendition);
     }
@@ -148,14 +171,18 @@ std::shared_ptr<Rendition> RasterCache::Find(const Artwork& art, Family& family,
         if (rendition->Scale == request.Scale) return rendition;
         const Vec2 magnification = request.RestingScale / rendition->Scale;
         const float misfit = std::abs(std::log(magnification.x)) + std::abs(std::log(magnification.y));
-        if (std::max(magnification.x, magnification.y) <= kMaxMagnification && misfit < leastMisfit) {
+        const float most = rendition->Preview ? kMaxPreviewMagnification : kMaxMagnification;
+        if (std::max(magnification.x, magnification.y) <= most && misfit < leastMisfit) {
             standIn = rendition;
             leastMisfit = misfit;
         }
     }
     if (exact_) return Rasterize(art, family, request.Scale, request.Needed);
     const bool settled = HasSettled(family, request.Scale);
-    if (!settled && standIn) return standIn;
+    // Kept while workers rasterise what it stands in for.
+    if (standIn) standIn->LastFrame = frame_;
+    // A preview was never meant to last, so the sharp picture is set going at once.
+    if (!settled && standIn && !standIn->Preview) return standIn;
     const Vec2 scale = settled ? request.Scale : request.RestingScale;
     // What a stand-in covers for, or what nobody misses yet, is left to a worker where it can be.
     const bool canWait = standIn || request.CanWait;

@@ -23,6 +23,9 @@ struct Rendition {
     Raster Pixels;
     std::shared_ptr<SDL_Texture> Texture;
     bool Opaque = false;
+    /// Asked ahead at less detail than it will be shown at, to stand in for the sharp one until that is
+    /// rasterised.
+    bool Preview = false;
     std::uint64_t LastFrame = 0;
 };
 
@@ -50,7 +53,9 @@ public:
     /// Null only for a request that can wait.
     std::shared_ptr<Rendition> Get(const Artwork& art, const Request& request);
     /// Has a sprite rasterised whole at `scale` on a worker, unless it is here or on its way. What this frame
-    /// asks ahead for counts as used. A `Get` at that scale takes the result, waiting for it if it must.
+    /// asks ahead for counts as used. A `Get` at that scale takes the result, waiting for it if it must. A
+    /// sprite that would take much of the budget is asked for at half the detail, a preview that stands in
+    /// until the sharp one, set going when it is first shown, is done.
     void Prefetch(const Artwork& art, Vec2 scale);
     /// Until `EndLookAhead`, what would be rasterised on the main thread, or waited for from a worker, is
     /// left to a worker where it can be, and answered with null.
@@ -69,6 +74,7 @@ private:
     struct Job {
         Vec2 Scale;
         std::future<std::shared_ptr<Rendition>> Result;
+        std::int64_t Bytes = 0;
     };
     struct Family {
         std::vector<std::shared_ptr<Rendition>> Renditions;
@@ -82,8 +88,9 @@ private:
     bool HasSettled(Family& family, Vec2 scale) const;
     std::shared_ptr<Rendition> Rasterize(const Artwork& art, Family& family, Vec2 scale, const Rect& needed);
     static bool HasJob(const Family& family, Vec2 scale);
-    /// False when this one is for the main thread.
-    bool StartJob(const Artwork& art, Family& family, Vec2 scale);
+    /// False when this one is for the main thread. Lets idle renditions go first where what is being
+    /// rasterised would take the cache over its budget, so that old and new art are not held at once.
+    bool StartJob(const Artwork& art, Family& family, Vec2 scale, bool preview = false);
     /// Takes in the jobs that are done, or with `waitFor` the one of that scale, done or not.
     std::shared_ptr<Rendition> TakeJobs(Family& family, std::optional<Vec2> waitFor = std::nullopt);
     std::shared_ptr<Rendition> Keep(Family& family, std::shared_ptr<Rendition> rendition);
@@ -97,6 +104,8 @@ private:
     std::uint64_t frame_ = 0;
     std::int64_t screenPixels_ = 0;
     std::int64_t bytes_ = 0;
+    /// Of what workers are rasterising.
+    std::int64_t pendingBytes_ = 0;
     std::chrono::nanoseconds timeSpent_{};
     int runningJobs_ = 0;
     bool lookingAhead_ = false;

@@ -326,6 +326,84 @@ TEST_F(Planning, PaintsWhatIsUpcomingOnceOnAWorkerEvenBehindACover) {
     EXPECT_EQ(picture->Painters().size(), 2u);
 }
 
+TEST_F(Planning, AsksAheadAtHalfTheDetailForWhatWouldCrowdTheBudgetAndSharpensItWhenShown) {
+    // A page somewhat wider than a large screen, whose budget it would crowd at full detail.
+    constexpr int kWidth = 1440, kHeight = 2560;
+    const auto picture = std::make_shared<WatchedPicture>();
+    const Sprite page = Sprite::FromPicture(picture);
+    const Rect area{-180, 0, 1800, 2560};
+    const auto plan = [&](const DrawList& list) {
+        cache_.BeginFrame(kWidth * kHeight, false);
+        FramePlan planned = PlanFrame(list, kWidth, kHeight, cache_);
+        cache_.EndFrame();
+        return planned;
+    };
+    DrawList ahead;
+    ahead.AddUpcoming(page, area);
+    for (int frame = 0; frame < 1000 && cache_.Bytes() == 0; ++frame) {
+        plan(ahead);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(cache_.Bytes(), 0);
+    EXPECT_LT(cache_.Bytes(), 1800 * 2560 * 4 / 2);
+
+    DrawList shown;
+    shown.AddSprite(page, area, {});
+    const PaintStep preview = plan(shown).back();
+    ASSERT_TRUE(preview.Image);
+    EXPECT_TRUE(preview.Image->Preview);
+    EXPECT_EQ(preview.Image->Window, (PixelBox{0, 0, 900, 1280}));
+    EXPECT_EQ(preview.Bounds, (PixelBox{0, 0, kWidth, kHeight}));
+
+    PaintStep sharp;
+    for (int frame = 0; frame < 1000; ++frame) {
+        sharp = plan(shown).back();
+        if (!cache_.UsedStandIn()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(sharp.Image);
+    EXPECT_FALSE(sharp.Image->Preview);
+    EXPECT_EQ(sharp.Image->Window, (PixelBox{0, 0, 1800, 2560}));
+    EXPECT_THAT(picture->Painters(), testing::Each(testing::Ne(std::this_thread::get_id())));
+}
+
+TEST_F(Planning, LetsTheArtOfScreensLeftBehindGoBeforeWorkersRasteriseTheNext) {
+    // Screens of twelve tiles, each of art of its own, that take half the budget.
+    constexpr int kSide = 2000;
+    constexpr std::int64_t kScreenBytes = std::int64_t(kSide) * kSide * 4;
+    const auto screen = [](std::uint32_t seed) {
+        DrawList list;
+        for (int tile = 0; tile < 12; ++tile) {
+            const Rect area{float(tile % 4 * 500), float(tile / 4 * 2000 / 3.f), 500, 2000 / 3.f};
+            list.AddSprite(Sprite::FromBitmap(Bitmap(50, 50, 0xFF000000 | (seed * 16 + tile))), area, {});
+        }
+        return list;
+    };
+    for (std::uint32_t seed = 1; seed <= 2; ++seed) {
+        cache_.BeginFrame(kSide * kSide, true);
+        PlanFrame(screen(seed), kSide, kSide, cache_);
+        cache_.EndFrame();
+    }
+    EXPECT_GT(cache_.Bytes(), kScreenBytes);
+
+    const DrawList next = screen(3);
+    cache_.BeginFrame(kSide * kSide, false);
+    EXPECT_FALSE(PlanFrameUnlessWaiting(next, kSide, kSide, cache_));
+    EXPECT_LE(cache_.Bytes(), kScreenBytes);
+    cache_.EndFrame();
+
+    std::optional<FramePlan> plan;
+    for (int frame = 0; frame < 1000 && !plan; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        cache_.BeginFrame(kSide * kSide, false);
+        plan = PlanFrameUnlessWaiting(next, kSide, kSide, cache_);
+        EXPECT_LE(cache_.Bytes(), 2 * kScreenBytes + (1 << 20));
+        cache_.EndFrame();
+    }
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(std::ranges::count_if(*plan, [](const PaintStep& step) { return step.Image != nullptr; }), 12);
+}
+
 TEST_F(Planning, PaintsAFramesNewPicturesOnWorkersAndWaitsForThem) {
     std::vector<std::shared_ptr<WatchedPicture>> pictures;
     DrawList list;
