@@ -47,6 +47,10 @@ public:
         for (const PixelBox& box : changed) {
             for (const PaintStep& step : plan) PaintPart(step, step.Bounds.Intersection(box));
         }
+        // A frame that tints no picture lets the scratch go, which a large pop-up's panel leaves as large as
+        // the screen.
+        if (!tinted_) scratch_ = {};
+        tinted_ = false;
         shown_ = std::move(plan);
         Deliver(changed);
     }
@@ -93,6 +97,7 @@ private:
         if (step.Tint.WithAlpha(1) == Color{}) return Blend(image.get(), x, y, tint.get(), part);
 
         scratch_.resize(std::max(scratch_.size(), std::size_t(part.Area())));
+        tinted_ = true;
         const PixmanImage tinted = Wrap(scratch_.data(), part.Width(), part.Height(), false);
         pixman_image_set_component_alpha(tint.get(), true);
         pixman_image_composite32(PIXMAN_OP_SRC, image.get(), tint.get(), tinted.get(), x, y, 0, 0, 0, 0,
@@ -109,6 +114,7 @@ private:
     PixmanImage canvas_{nullptr, pixman_image_unref};
     FramePlan shown_;
     std::vector<std::uint32_t> scratch_;
+    bool tinted_ = false;
 };
 
 /// Hands the frame to an SDL renderer as a texture, of which it updates the changed boxes.
