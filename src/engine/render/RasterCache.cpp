@@ -110,7 +110,7 @@ bool RasterCache::StartJob(const Artwork& art, Family& family, Vec2 scale, bool 
     family.Jobs.push_back({scale, std::async(std::launch::async, Paint, art, scale, window, preview), bytes});
     ++runningJobs_;
     pendingBytes_ += bytes;
-    if (bytes_ + pendingBytes_ > Budget()) EvictIdle();
+    if (bytes_ + pendingBytes_ > Budget()) EvictIdle(frame_ - 1);
     return true;
 }
 
@@ -138,7 +138,7 @@ std::shared_ptr<Rendition> RasterCache::Keep(Family& family, std::shared_ptr<Ren
     bytes_ += BytesOf(*rendition);
     // Within the frame too, so that rasterising the art of a new screen lets that of the old one go as it
     // goes, rather than both being held till the frame ends.
-    if (bytes_ + pendingBytes_ > Budget()) EvictIdle();
+    if (bytes_ + pendingBytes_ > Budget()) EvictIdle(frame_ - 1);
     return family.Renditions.emplace_back(std::move(rendition));
 }
 
@@ -146,11 +146,11 @@ std::int64_t RasterCache::Budget() const {
     return std::max(kMinBudget, kBudgetInScreens * screenPixels_ * 4);
 }
 
-void RasterCache::EvictIdle() {
+void RasterCache::EvictIdle(std::uint64_t usedBefore) {
     std::vector<std::pair<std::shared_ptr<Rendition>, Family*>> idle;
     for (auto& [art, family] : families_) {
         for (const auto& rendition : family.Renditions) {
-            if (rendition->LastFrame < frame_) idle.emplace_back(rendition, &family);
+            if (rendition->LastFrame < usedBefore) idle.emplace_back(rendition, &family);
         }
     }
     std::ranges::sort(idle, {}, [](const auto& entry) { return entry.first->LastFrame; });
@@ -248,7 +248,7 @@ void RasterCache::EndFrame() {
     }
 
     if (bytes_ <= Budget()) return;
-    EvictIdle();
+    EvictIdle(frame_);
     std::erase_if(families_, [](const auto& entry) {
         return entry.second.Renditions.empty() && entry.second.Jobs.empty();
     });

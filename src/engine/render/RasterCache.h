@@ -96,9 +96,11 @@ private:
     std::shared_ptr<Rendition> Keep(Family& family, std::shared_ptr<Rendition> rendition);
     /// Scaled to the screen.
     std::int64_t Budget() const;
-    /// The least lately used of what this frame has not used, down to within the budget. Leaves the
-    /// families in place, so that one being looked at stays valid.
-    void EvictIdle();
+    /// The least lately used of what no frame from `usedBefore` on has used, down to within the budget.
+    /// Leaves the families in place, so that one being looked at stays valid. While a frame is planned,
+    /// what the last one showed is still on screen and held by the painter, so letting it go would free
+    /// nothing.
+    void EvictIdle(std::uint64_t usedBefore);
 
     std::unordered_map<Artwork, Family, Artwork::Hash> families_;
     std::uint64_t frame_ = 0;
