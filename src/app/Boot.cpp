@@ -16,8 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// A fixed threshold, unlike the allocator's own, does not grow each time that such a block is freed.
-constexpr int kLargeBlockBytes = 256 << 10;
+/// A fixed threshold, unlike the allocator's own, does not grow each time that such a block is freed. It is
+/// below the size of a card's picture on a large screen, so that the pictures that come and go with the
+/// screens each go back to the system when freed rather than leave holes in the heap.
+constexpr int kLargeBlockBytes = 64 << 10;
 /// The main thread's and one for all the others.
 constexpr int kArenas = 2;
 
