@@ -404,6 +404,37 @@ TEST_F(Planning, LetsTheArtOfScreensLeftBehindGoBeforeWorkersRasteriseTheNext) {
     EXPECT_EQ(std::ranges::count_if(*plan, [](const PaintStep& step) { return step.Image != nullptr; }), 12);
 }
 
+TEST_F(Planning, KeepsWhatTheLastFrameShowedWhileWorkersRasteriseMoreThanTheBudget) {
+    // Beneath sixteen new tiles of 3.6 MB each, planned after them, a picture that the last frame showed and
+    // the painter still holds: letting it go would free nothing and have it painted again.
+    constexpr int kScreen = 2000, kTarget = 4000;
+    const auto picture = std::make_shared<WatchedPicture>();
+    const Sprite shown = Sprite::FromPicture(picture);
+    const Rect spot{100, 3850, 50, 50};
+    DrawList before;
+    before.AddSprite(shown, spot, {});
+    cache_.BeginFrame(kScreen * kScreen, true);
+    PlanFrame(before, kTarget, kTarget, cache_);
+    cache_.EndFrame();
+
+    DrawList next;
+    next.AddSprite(shown, spot, {});
+    for (int tile = 0; tile < 16; ++tile) {
+        const Rect area{float(tile % 4 * 1000), float(tile / 4 * 900), 1000, 900};
+        next.AddSprite(Sprite::FromBitmap(Bitmap(10, 10, 0xFF000000 | tile)), area, {});
+    }
+    std::optional<FramePlan> plan;
+    for (int frame = 0; frame < 1000 && !plan; ++frame) {
+        cache_.BeginFrame(kScreen * kScreen, false);
+        plan = PlanFrameUnlessWaiting(next, kTarget, kTarget, cache_);
+        cache_.EndFrame();
+        if (!plan) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(std::ranges::count_if(*plan, [](const PaintStep& step) { return step.Image != nullptr; }), 17);
+    EXPECT_EQ(picture->Painters().size(), 1u);
+}
+
 TEST_F(Planning, PaintsAFramesNewPicturesOnWorkersAndWaitsForThem) {
     std::vector<std::shared_ptr<WatchedPicture>> pictures;
     DrawList list;
