@@ -79,14 +79,6 @@ public:
     }
     void Add(const Region& other) { pixman_region32_union(&region_, &region_, &other.region_); }
     void Remove(const Region& other) { pixman_region32_subtract(&region_, &region_, &other.region_); }
-    /// The least box that holds all of it within `box`.
-    PixelBox Within(const PixelBox& box) const {
-        PixelBox within;
-        for (const pixman_box32_t& part : Boxes()) {
-            within = within.Union(PixelBox{part.x1, part.y1, part.x2, part.y2}.Intersection(box));
-        }
-        return within;
-    }
 
 private:
     pixman_region32_t region_;
@@ -207,16 +199,24 @@ private:
         return backdrop_.Steps;
     }
 
-    /// Finds, from the top, the part of each of `steps` that holds what shows of it within `uncovered`, and
-    /// takes out of that what they cover. The parts go to `parts`, from the top. A part may hold pixels that
-    /// a step above hides, but then that step paints them too.
+    /// Finds, from the top, what shows of each of `steps` within `uncovered`, and takes out of that what
+    /// they cover. The parts go to `parts`, from the top. What is resampled or a mesh gets one part that
+    /// holds all that shows of it, as the sums along its rows might round otherwise elsewhere; the pixels in
+    /// it that a step above hides are then painted again by that step.
     void FindShown(std::span<const PaintStep> steps, Region& uncovered, std::vector<Shown>& parts) {
         for (const PaintStep& step : steps | std::views::reverse) {
             if (uncovered.Empty()) return;
-            const PixelBox part = uncovered.Within(step.Bounds);
-            if (part.Empty()) continue;
-            parts.push_back({&step, part});
-            uncovered.Remove(Cover(step));
+            const bool whole = !step.Shape.Indices.empty() || (step.Image && !step.IsPlainCopy());
+            const std::size_t first = parts.size();
+            PixelBox all;
+            for (const pixman_box32_t& box : uncovered.Boxes()) {
+                const PixelBox part = PixelBox{box.x1, box.y1, box.x2, box.y2}.Intersection(step.Bounds);
+                if (part.Empty()) continue;
+                all = all.Union(part);
+                if (!whole) parts.push_back({&step, part});
+            }
+            if (whole && !all.Empty()) parts.push_back({&step, all});
+            if (parts.size() > first) uncovered.Remove(Cover(step));
         }
     }
 
