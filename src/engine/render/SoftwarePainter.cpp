@@ -45,6 +45,8 @@ void Resample(pixman_image_t* image, const PaintStep& step, Vec2 corner) {
 
 /// About a quarter of a second of frames that change below what moves, before the backdrop's memory goes.
 constexpr int kMostUnusedFrames = 15;
+/// Frames in a row whose steps below what changes stay before a backdrop is painted.
+constexpr int kLeastSameFrames = 2;
 
 /// So many opaque middles of images are kept before those of images that have gone are looked for.
 constexpr std::size_t kLeastKeptMiddles = 256;
@@ -187,11 +189,13 @@ private:
     std::size_t StepsBelow(const FramePlan& plan, const std::vector<PixelBox>& changed) {
         std::size_t same = 0;
         while (same < plan.size() && same < shown_.size() && plan[same] == shown_[same]) ++same;
-        const std::size_t lastSame = std::exchange(lastSame_, same);
+        sameFrames_ = same == std::exchange(lastSame_, same) ? sameFrames_ + 1 : 0;
         if (changed.empty()) return backdrop_.Steps;
-        // It grows when more steps stay alike for a second frame.
-        if (backdrop_.Steps > same || (backdrop_.Steps < same && same == lastSame)) backdrop_.Forget();
-        if (backdrop_.Steps == 0 && same > 0 && same == lastSame && same < plan.size()) {
+        // What changes below every frame or two, as while cards are dealt, would only pay for copies. It
+        // grows when more steps stay alike as long.
+        const bool lasts = sameFrames_ >= kLeastSameFrames;
+        if (backdrop_.Steps > same || (backdrop_.Steps < same && lasts)) backdrop_.Forget();
+        if (backdrop_.Steps == 0 && same > 0 && lasts && same < plan.size()) {
             backdrop_.Hold(same, frame_.Width, frame_.Height);
         }
         backdrop_.Unused = backdrop_.Steps > 0 ? 0 : backdrop_.Unused + 1;
@@ -319,6 +323,8 @@ private:
     std::size_t keptMiddles_ = kLeastKeptMiddles;
     /// Steps at the bottom that the last frame kept from the one before.
     std::size_t lastSame_ = 0;
+    /// Frames in a row before this one that kept as many.
+    int sameFrames_ = 0;
     std::vector<std::uint32_t> scratch_;
 };
 
