@@ -1,6 +1,12 @@
 #include <SDL.h>
 #include <pixman.h>
 
+#include <cstring>
+#include <ranges>
+#include <span>
+#include <unordered_map>
+#include <utility>
+
 #include "engine/render/Painter.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/Triangles.h"
@@ -37,15 +43,90 @@ void Resample(pixman_image_t* image, const PaintStep& step, Vec2 corner) {
     pixman_image_set_repeat(image, step.IsUpright() ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
 }
 
+/// About a quarter of a second of frames that change below what moves, before the backdrop's memory goes.
+constexpr int kMostUnusedFrames = 15;
+/// Frames in a row whose steps below what changes stay before a backdrop is painted.
+constexpr int kLeastSameFrames = 2;
+
+/// So many opaque middles of images are kept before those of images that have gone are looked for.
+constexpr std::size_t kLeastKeptMiddles = 256;
+
+/// A set of pixels.
+class Region {
+public:
+    Region() { pixman_region32_init(&region_); }
+    explicit Region(const PixelBox& box) {
+        pixman_region32_init_rect(&region_, box.left, box.top, unsigned(box.Width()), unsigned(box.Height()));
+    }
+    Region(const Region&) = delete;
+    Region& operator=(const Region&) = delete;
+    ~Region() { pixman_region32_fini(&region_); }
+
+    bool Empty() const { return !pixman_region32_not_empty(&region_); }
+    std::span<const pixman_box32_t> Boxes() const {
+        int count = 0;
+        const pixman_box32_t* boxes = pixman_region32_rectangles(&region_, &count);
+        return {boxes, std::size_t(count)};
+    }
+    void Clear() { pixman_region32_clear(&region_); }
+    void Add(const PixelBox& box) {
+        if (box.Empty()) return;
+        pixman_region32_union_rect(&region_, &region_, box.left, box.top, unsigned(box.Width()),
+                                   unsigned(box.Height()));
+    }
+    void Remove(const PixelBox& box) {
+        if (box.Empty()) return;
+        const Region cut(box);
+        pixman_region32_subtract(&region_, &region_, &cut.region_);
+    }
+    void Add(const Region& other) { pixman_region32_union(&region_, &region_, &other.region_); }
+    void Remove(const Region& other) { pixman_region32_subtract(&region_, &region_, &other.region_); }
+
+private:
+    pixman_region32_t region_;
+};
+
+/// The box of pixels in the middle of `raster` that are all opaque and as wide as it allows, as for a card
+/// with round corners its whole width between the corners; empty when the middle shows through.
+PixelBox OpaqueMiddle(const Raster& raster) {
+    const auto opaque = [&](int x, int y) {
+        return raster.Pixels[std::size_t(y) * raster.Width + x] >> 24 == 255;
+    };
+    const int midX = raster.Width / 2, midY = raster.Height / 2;
+    if (raster.Width == 0 || raster.Height == 0 || !opaque(midX, midY)) return {};
+    PixelBox box{midX, midY, midX + 1, midY + 1};
+    while (box.left > 0 && opaque(box.left - 1, midY)) --box.left;
+    while (box.right < raster.Width && opaque(box.right, midY)) ++box.right;
+    const auto opaqueRow = [&](int y) {
+        for (int x = box.left; x < box.right; ++x) {
+            if (!opaque(x, y)) return false;
+        }
+        return true;
+    };
+    while (box.top > 0 && opaqueRow(box.top - 1)) --box.top;
+    while (box.bottom < raster.Height && opaqueRow(box.bottom)) ++box.bottom;
+    return box;
+}
+
 /// Repaints the boxes that changed in a frame of its own. Where that frame goes is left to a subclass.
+///
+/// Within a box, what opaque steps above hide is not painted. While only the steps on top change from frame
+/// to frame, as when a stack is dragged over the table, it keeps a backdrop: what the steps below them paint,
+/// in a raster of its own that fills itself as the frames need it. A changed box is then a copy from there
+/// and the steps on top. The backdrop goes as soon as a step below changes, and its memory when frames leave
+/// it unused or nothing changes, so that it takes none at rest.
 class SoftwarePainter : public Painter {
 public:
     void Paint(FramePlan plan) override {
         const PixelBox screen = plan.front().Bounds;
         if (screen != PixelBox{0, 0, frame_.Width, frame_.Height}) Resize(screen.Width(), screen.Height());
         const std::vector<PixelBox> changed = ChangedRegions(shown_, plan);
+        const std::size_t below = StepsBelow(plan, changed);
         for (const PixelBox& box : changed) {
-            for (const PaintStep& step : plan) PaintPart(step, step.Bounds.Intersection(box));
+            Region uncovered(box);
+            FindShown(std::span(plan).subspan(below), uncovered, onTop_);
+            if (below > 0 && !uncovered.Empty()) Underlay(std::span(plan).first(below), uncovered);
+            PaintShown(onTop_, frame_, canvas_.get());
         }
         // A frame that tints no picture lets the scratch go, which a large pop-up's panel leaves as large as
         // the screen.
@@ -55,6 +136,8 @@ public:
         Deliver(changed);
     }
 
+    void Rest() override { backdrop_.Release(); }
+
 protected:
     virtual void Resized() {}
     /// Takes the boxes of the frame that have just been repainted.
@@ -63,17 +146,139 @@ protected:
     Raster frame_;
 
 private:
+    /// The steps below what changed, while they stay.
+    struct Backdrop {
+        /// None while it holds nothing.
+        std::size_t Steps = 0;
+        Raster Pixels;
+        PixmanImage Canvas{nullptr, pixman_image_unref};
+        /// What of it has been painted.
+        Region Done;
+        /// Frames in a row that changed without it.
+        int Unused = 0;
+
+        void Hold(std::size_t steps, int width, int height) {
+            Done.Clear();
+            Steps = steps;
+            if (Pixels.Width == width && Pixels.Height == height) return;
+            Pixels = Raster(width, height);
+            Canvas = Wrap(Pixels.Pixels.data(), width, height, true);
+        }
+        void Forget() {
+            Done.Clear();
+            Steps = 0;
+        }
+        void Release() {
+            Forget();
+            Canvas.reset();
+            Pixels = {};
+        }
+    };
+
+    /// A part of a step that shows.
+    struct Shown {
+        const PaintStep* Step;
+        PixelBox Part;
+    };
+
     void Resize(int width, int height) {
         frame_ = Raster(width, height);
         canvas_ = Wrap(frame_.Pixels.data(), width, height, true);
         shown_.clear();
+        backdrop_.Release();
         Resized();
     }
 
-    void PaintPart(const PaintStep& step, const PixelBox& part) {
+    /// How many steps at the bottom of `plan` the backdrop holds this frame.
+    std::size_t StepsBelow(const FramePlan& plan, const std::vector<PixelBox>& changed) {
+        std::size_t same = 0;
+        while (same < plan.size() && same < shown_.size() && plan[same] == shown_[same]) ++same;
+        sameFrames_ = same == std::exchange(lastSame_, same) ? sameFrames_ + 1 : 0;
+        if (changed.empty()) return backdrop_.Steps;
+        // What changes below every frame or two, as while cards are dealt, would only pay for copies. It
+        // grows when more steps stay alike as long.
+        const bool lasts = sameFrames_ >= kLeastSameFrames;
+        if (backdrop_.Steps > same || (backdrop_.Steps < same && lasts)) backdrop_.Forget();
+        if (backdrop_.Steps == 0 && same > 0 && lasts && same < plan.size()) {
+            backdrop_.Hold(same, frame_.Width, frame_.Height);
+        }
+        backdrop_.Unused = backdrop_.Steps > 0 ? 0 : backdrop_.Unused + 1;
+        if (backdrop_.Unused > kMostUnusedFrames) backdrop_.Release();
+        return backdrop_.Steps;
+    }
+
+    /// Finds, from the top, what shows of each of `steps` within `uncovered`, and takes out of that what
+    /// they cover. The parts go to `parts`, from the top. What is resampled or a mesh gets one part that
+    /// holds all that shows of it, as the sums along its rows might round otherwise elsewhere; the pixels in
+    /// it that a step above hides are then painted again by that step.
+    void FindShown(std::span<const PaintStep> steps, Region& uncovered, std::vector<Shown>& parts) {
+        for (const PaintStep& step : steps | std::views::reverse) {
+            if (uncovered.Empty()) return;
+            const bool whole = !step.Shape.Indices.empty() || (step.Image && !step.IsPlainCopy());
+            const std::size_t first = parts.size();
+            PixelBox all;
+            for (const pixman_box32_t& box : uncovered.Boxes()) {
+                const PixelBox part = PixelBox{box.x1, box.y1, box.x2, box.y2}.Intersection(step.Bounds);
+                if (part.Empty()) continue;
+                all = all.Union(part);
+                if (!whole) parts.push_back({&step, part});
+            }
+            if (whole && !all.Empty()) parts.push_back({&step, all});
+            if (parts.size() > first) uncovered.Remove(Cover(step));
+        }
+    }
+
+    /// Paints the parts, from the bottom, and forgets them.
+    void PaintShown(std::vector<Shown>& parts, Raster& target, pixman_image_t* canvas) {
+        for (const Shown& shown : parts | std::views::reverse)
+            PaintPart(*shown.Step, shown.Part, target, canvas);
+        parts.clear();
+    }
+
+    /// What of the target a step hides: nothing shows through it there.
+    PixelBox Cover(const PaintStep& step) {
+        if (step.IsOpaque()) return step.Bounds;
+        if (!step.Image || step.Tint.a < 1 || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return {};
+        if (middles_.size() > 2 * keptMiddles_) {
+            std::erase_if(middles_, [](const auto& middle) { return middle.second.first.expired(); });
+            keptMiddles_ = std::max(middles_.size(), kLeastKeptMiddles);
+        }
+        auto [kept, fresh] = middles_.try_emplace(step.Image.get());
+        if (fresh || kept->second.first.expired())
+            kept->second = {step.Image, OpaqueMiddle(step.Image->Pixels)};
+        const PixelBox& middle = kept->second.second;
+        const int x = int(step.Placement.origin.x), y = int(step.Placement.origin.y);
+        return PixelBox{middle.left + x, middle.top + y, middle.right + x, middle.bottom + y}.Intersection(
+            step.Bounds);
+    }
+
+    /// Copies the backdrop into the frame within `area`, painting first what of it is missing there.
+    void Underlay(std::span<const PaintStep> below, const Region& area) {
+        Region missing;
+        missing.Add(area);
+        missing.Remove(backdrop_.Done);
+        backdrop_.Done.Add(missing);
+        // Box by box, so that no part reaches beyond what is missing.
+        for (const pixman_box32_t& box : missing.Boxes()) {
+            Region uncovered({box.x1, box.y1, box.x2, box.y2});
+            FindShown(below, uncovered, inBackdrop_);
+            PaintShown(inBackdrop_, backdrop_.Pixels, backdrop_.Canvas.get());
+        }
+        for (const pixman_box32_t& box : area.Boxes()) {
+            for (int y = box.y1; y < box.y2; ++y) {
+                const std::size_t row = std::size_t(y) * frame_.Width + std::size_t(box.x1);
+                std::memcpy(&frame_.Pixels[row], &backdrop_.Pixels.Pixels[row],
+                            std::size_t(box.x2 - box.x1) * 4);
+            }
+        }
+    }
+
+    /// Paints a part of one step onto `target`, which `canvas` wraps.
+    void PaintPart(const PaintStep& step, const PixelBox& part, Raster& target, pixman_image_t* canvas) {
         if (part.Empty()) return;
+        target_ = canvas;
         if (!step.Shape.Indices.empty()) {
-            PaintTriangles(step.Shape, step.Image ? &step.Image->Pixels : nullptr, part, frame_);
+            PaintTriangles(step.Shape, step.Image ? &step.Image->Pixels : nullptr, part, target);
         } else if (step.Image) {
             PaintImage(step, part);
         } else {
@@ -107,12 +312,24 @@ private:
 
     /// Lays `source`, from its pixel (x, y), over a part of the frame.
     void Blend(pixman_image_t* source, int x, int y, pixman_image_t* mask, const PixelBox& part) {
-        pixman_image_composite32(PIXMAN_OP_OVER, source, mask, canvas_.get(), x, y, 0, 0, part.left, part.top,
+        pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target_, x, y, 0, 0, part.left, part.top,
                                  part.Width(), part.Height());
     }
 
     PixmanImage canvas_{nullptr, pixman_image_unref};
+    /// Where `Blend` lays what it is given.
+    pixman_image_t* target_ = nullptr;
     FramePlan shown_;
+    Backdrop backdrop_;
+    std::vector<Shown> onTop_, inBackdrop_;
+    /// The opaque middles of the images painted lately.
+    std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, PixelBox>> middles_;
+    /// Those that outlived the last look for images that are gone.
+    std::size_t keptMiddles_ = kLeastKeptMiddles;
+    /// Steps at the bottom that the last frame kept from the one before.
+    std::size_t lastSame_ = 0;
+    /// Frames in a row before this one that kept as many.
+    int sameFrames_ = 0;
     std::vector<std::uint32_t> scratch_;
     bool tinted_ = false;
 };

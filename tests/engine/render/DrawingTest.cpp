@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <mutex>
 #include <thread>
 
@@ -8,6 +10,7 @@
 #include "engine/render/Pixels.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/ReadBack.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Triangles.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/LineGraphic.h"
@@ -187,6 +190,70 @@ TEST(Drawing, FadesTheFringeOfATurnedMeshAsItsTrianglesWouldOneByOne) {
         EXPECT_NE(inside, outside) << each.Name;
         EXPECT_GT(faded, 60) << each.Name;
     }
+}
+
+/// A white card of 20 by 30 with clear corners and, off its middle row, two pips that show half through.
+Sprite PippedCard() {
+    Bitmap card(20, 30, 0xFFFFFFFF);
+    for (const int corner : {0, 19, 29 * 20, 29 * 20 + 19}) card.Pixels[std::size_t(corner)] = 0;
+    card.Pixels[4 * 20 + 10] = card.Pixels[25 * 20 + 10] = 0x80FFFFFF;
+    return Sprite::FromBitmap(card);
+}
+
+TEST(Drawing, HidesWhatLiesUnderACardOnlyWhereItsPixelsAreOpaque) {
+    const Sprite red = Sprite::FromBitmap(Bitmap(30, 40, 0xFFFF0000));
+    for (const float alpha : {1.f, 0.5f}) {
+        DrawList list;
+        list.AddSprite(red, {0, 0, 30, 40}, {});
+        list.AddSprite(PippedCard(), {5, 5, 20, 30}, Color{}.WithAlpha(alpha));
+        const Bitmap shot = DrawToBitmap(list, 40, 40);
+        // A corner of the white card, a pip and a pixel of its middle, all over red.
+        EXPECT_THAT(shot.At(5, 5), LooksLike(0xFF0000)) << alpha;
+        EXPECT_THAT(shot.At(15, 9), LooksLike(alpha < 1 ? 0xFF4040 : 0xFF8080)) << alpha;
+        EXPECT_THAT(shot.At(15, 20), LooksLike(alpha < 1 ? 0xFF8080 : 0xFFFFFF)) << alpha;
+    }
+}
+
+TEST(Drawing, AStackDraggedOverTheTableAndDroppedLeavesNoStalePixel) {
+    const Sprite felt = Sprite::FromBitmap(Bitmap(4, 4, 0xFF1E5E3A)), card = PippedCard();
+    const Sprite shadow = Sprite::FromBitmap(Bitmap(24, 34, 0x60000000));
+    const auto addCard = [&](DrawList& list, Vec2 at) {
+        list.AddSprite(shadow, {at.x - 2, at.y - 3, 24, 34}, {});
+        list.AddSprite(card, {at.x, at.y, 20, 30}, Color::Hex(0xF0E0D0));
+    };
+    // A fanned column, a stack of three that moves from frame to frame above it and then lands on it, and a
+    // badge over everything.
+    const auto frame = [&](Vec2 stack, bool landed, float badge) {
+        DrawList list;
+        list.AddSprite(felt, {0, 0, 120, 160}, {});
+        for (int at = 0; at < 5; ++at) addCard(list, {30, 120 - 12.f * float(at)});
+        const auto addStack = [&] {
+            for (int at = 0; at < 3; ++at) addCard(list, stack - Vec2(0, 12.f * float(at)));
+        };
+        if (landed) addStack();
+        list.AddSprite({}, {badge, 140, 30, 12}, Color::Hex(0xF2B632, 0.7f));
+        if (!landed) addStack();
+        return list;
+    };
+
+    Bitmap window(120, 160);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(window.Pixels.data(), 120, 160, 32, 120 * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    {
+        Renderer renderer(target);
+        std::vector<DrawList> frames;
+        for (int step = 0; step < 12; ++step)
+            frames.push_back(frame({70 - 3.f * float(step), 90}, false, 80));
+        for (int step = 0; step < 6; ++step) frames.push_back(frame({30, 60}, true, 80 - 9.f * float(step)));
+        for (const DrawList& list : frames) {
+            renderer.Draw(list);
+            SDL_RenderFlush(target);
+            ASSERT_EQ(window.Pixels, DrawToBitmap(list, 120, 160).Pixels) << &list - frames.data();
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
 }
 
 class Planning : public testing::Test {
