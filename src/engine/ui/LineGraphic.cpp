@@ -11,6 +11,9 @@ constexpr int kCapSteps = 8;
 constexpr float kTiny = 1e-2f;
 /// How far a sharp corner may stick out, in half thicknesses.
 constexpr float kMaxMitre = 2;
+/// A dashed line is drawn in meshes of about this many vertices, whole dashes each, so that when its pattern
+/// moves only the boxes along it are repainted, not the box around all of it.
+constexpr std::size_t kPieceVertices = 256;
 
 Vec2 LeftOf(Vec2 direction) {
     return {-direction.y, direction.x};
@@ -101,27 +104,30 @@ float LineGraphic::Length() const {
 
 void LineGraphic::Draw(DrawList& list, const Rect&) {
     Shape shape{Points, LineList, Thickness, DashSpacing, DashLength, PatternOffset, Tint};
-    if (shape == drawnShape_ && !drawn_.Vertices.empty()) return list.AddMesh(drawn_);
-    Mesh mesh;
-    float offset = PatternOffset;
-    for (const Path& path : PathsOf(*this)) {
-        const float length = path.Length();
-        if (length <= 0) continue;
-        const auto addPart = [&](float from, float to) {
-            if (to >= 0)
-                AddStroke(mesh, path.Part(std::max(from, 0.f), std::min(to, length)), Thickness / 2, Tint);
-        };
-        if (DashSpacing > kTiny) {
-            const float start = std::fmod(offset, DashSpacing) - DashSpacing;
-            for (float from = start; from <= length; from += DashSpacing) addPart(from, from + DashLength);
-        } else {
-            addPart(0, length);
+    if (shape != drawnShape_ || drawn_.empty()) {
+        drawn_.assign(1, {});
+        float offset = PatternOffset;
+        for (const Path& path : PathsOf(*this)) {
+            const float length = path.Length();
+            if (length <= 0) continue;
+            const auto addPart = [&](float from, float to) {
+                if (to < 0) return;
+                if (drawn_.back().Vertices.size() >= kPieceVertices) drawn_.emplace_back();
+                AddStroke(drawn_.back(), path.Part(std::max(from, 0.f), std::min(to, length)), Thickness / 2,
+                          Tint);
+            };
+            if (DashSpacing > kTiny) {
+                const float start = std::fmod(offset, DashSpacing) - DashSpacing;
+                for (float from = start; from <= length; from += DashSpacing)
+                    addPart(from, from + DashLength);
+            } else {
+                addPart(0, length);
+            }
+            offset -= length;
         }
-        offset -= length;
+        drawnShape_ = std::move(shape);
     }
-    drawnShape_ = std::move(shape);
-    drawn_ = mesh;
-    list.AddMesh(std::move(mesh));
+    for (const Mesh& piece : drawn_) list.AddMesh(piece);
 }
 
 }  // namespace engine
