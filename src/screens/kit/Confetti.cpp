@@ -14,6 +14,9 @@ constexpr float kFlightSeconds = 4.5f;
 constexpr float kFadeSeconds = 0.6f;
 /// The rate, per second, at which the air takes a piece's launch speed.
 constexpr float kDrag = 3;
+/// Real seconds that a window at rest may let pass between two steps of the shower. Its pieces are small and
+/// move a few pixels a step at this pace, all on the same beats, which takes half the frames of every one.
+constexpr float kStepSeconds = 1.0f / 30;
 constexpr Color kColors[] = {theme::kGold,         Color::Hex(0xE8484F), Color::Hex(0x3FC489),
                              Color::Hex(0x4FA3F0), theme::kGold,         Color::Hex(0xF58FB8)};
 
@@ -21,10 +24,7 @@ class Shower : public Component {
 protected:
     void OnEnable() override {
         if (pieces_.empty()) CutPieces();
-        StartRoutine(Blend(kLastLaunch + kFlightSeconds, [this](float progress) {
-            for (const Piece& piece : pieces_)
-                Show(piece, progress * (kLastLaunch + kFlightSeconds) - piece.Launch);
-        }));
+        StartRoutine(Fly());
     }
 
 private:
@@ -53,6 +53,15 @@ private:
                                .Sink = between(0.16f, 0.27f),
                                .Flutter = between(4, 10)});
         }
+    }
+
+    Routine Fly() {
+        constexpr float kSeconds = kLastLaunch + kFlightSeconds;
+        for (float elapsed = 0; elapsed < kSeconds; elapsed += Time::Delta()) {
+            for (const Piece& piece : pieces_) Show(piece, elapsed - piece.Launch);
+            co_await NextFrame(float(Time::NextBeat(kStepSeconds) - Time::RealNow()));
+        }
+        for (const Piece& piece : pieces_) Show(piece, kSeconds - piece.Launch);
     }
 
     static void Show(const Piece& piece, float age) {
