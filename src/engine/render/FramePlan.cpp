@@ -325,6 +325,7 @@ std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& a
         fresh = fresh.first(fresh.size() - 1);
     }
 
+    const std::int64_t boxCost = kBoxPixels + kStepPixels * std::int64_t(after.size());
     std::vector<PixelBox> changed;
     const auto add = [&](std::span<const PaintStep> steps) {
         for (const PaintStep& step : steps) changed.push_back(step.Bounds);
@@ -347,15 +348,21 @@ std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& a
             add(old.first(removed));
             old = old.subspan(removed);
         } else {
-            add(old.first(1));
-            add(fresh.first(1));
+            // Most often the same thing a little moved, whose two places make one box.
+            const PixelBox &was = old.front().Bounds, &is = fresh.front().Bounds;
+            if (JoinCost(was, is, boxCost) <= 0) {
+                changed.push_back(was.Union(is));
+            } else {
+                add(old.first(1));
+                add(fresh.first(1));
+            }
             old = old.subspan(1);
             fresh = fresh.subspan(1);
         }
     }
     add(old);
     add(fresh);
-    return MergedBoxes(std::move(changed), kBoxPixels + kStepPixels * std::int64_t(after.size()));
+    return MergedBoxes(std::move(changed), boxCost);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/LineGraphic.h"
 
+#include <array>
 #include <span>
 
 #include "engine/render/DrawList.h"
@@ -74,9 +75,18 @@ void AddStroke(Mesh& mesh, const std::vector<Vec2>& points, float radius, Color 
         mesh.Vertices.insert(mesh.Vertices.end(), {{center + toLeft, tint}, {center - toLeft, tint}});
         if (at > first) mesh.Indices.insert(mesh.Indices.end(), {at - 2, at - 1, at, at, at - 1, at + 1});
     };
+    // The sine and cosine of each rung's angle, the same for every cap of every line.
+    static const auto kCapRungs = [] {
+        std::array<Vec2, 2 * kCapSteps - 1> rungs;
+        for (int step = 1 - kCapSteps; step < kCapSteps; ++step) {
+            const float angle = glm::radians(90.f) * float(step) / (kCapSteps - 0.5f);
+            rungs[step + kCapSteps - 1] = {std::sin(angle), std::cos(angle)};
+        }
+        return rungs;
+    }();
     const auto addCapRung = [&](Vec2 center, Vec2 ahead, int step) {
-        const float angle = glm::radians(90.f) * float(step) / (kCapSteps - 0.5f);
-        addRung(center + ahead * radius * std::sin(angle), LeftOf(ahead) * radius * std::cos(angle));
+        const Vec2 rung = kCapRungs[step + kCapSteps - 1];
+        addRung(center + ahead * radius * rung.x, LeftOf(ahead) * radius * rung.y);
     };
     const auto direction = [&](std::size_t segment) {
         const Vec2 step = points.size() > 1 ? points[segment + 1] - points[segment] : Vec2(0);
