@@ -234,49 +234,59 @@ FramePlan PlanItems(const DrawList& list, const PixelBox& screen, RasterCache& c
     return plan;
 }
 
-/// At most this many boxes; beyond, those whose union wastes least are joined.
-constexpr std::size_t kMostBoxes = 12;
-/// Two boxes are joined when their union is at most this much larger than the two of them.
-constexpr float kJoinSlack = 1.25f;
-constexpr std::int64_t kJoinSlackPixels = 64 * 64;
+/// What a box costs beyond its pixels, in pixels painted: sending one more rectangle to the display, and
+/// walking the plan for it, step by step.
+constexpr std::int64_t kBoxPixels = 256;
+constexpr std::int64_t kStepPixels = 2;
+/// Beyond this many boxes, the cost of a box is taken as twice as high, until there are fewer.
+constexpr std::size_t kMostBoxes = 128;
 
-std::int64_t JoinCost(const PixelBox& a, const PixelBox& b) {
-    return a.Union(b).Area() - a.Area() - b.Area();
+/// The pixels that joining two boxes paints beyond theirs, less what a box costs.
+std::int64_t JoinCost(const PixelBox& a, const PixelBox& b, std::int64_t boxCost) {
+    return a.Union(b).Area() - a.Area() - b.Area() - boxCost;
 }
 
-bool ShouldJoin(const PixelBox& a, const PixelBox& b) {
-    const std::int64_t both = a.Area() + b.Area();
-    return !a.Intersection(b).Empty() ||
-           a.Union(b).Area() <= std::max(std::int64_t(float(both) * kJoinSlack), both + kJoinSlackPixels);
+/// Adds the parts of `box` that lie outside `hole`, at most four boxes.
+void AddOutside(const PixelBox& box, const PixelBox& hole, std::vector<PixelBox>& parts) {
+    const PixelBox cut = box.Intersection(hole);
+    if (cut.Empty()) return parts.push_back(box);
+    for (const PixelBox& part : {PixelBox{box.left, box.top, box.right, cut.top},
+                                 PixelBox{box.left, cut.bottom, box.right, box.bottom},
+                                 PixelBox{box.left, cut.top, cut.left, cut.bottom},
+                                 PixelBox{cut.right, cut.top, box.right, cut.bottom}}) {
+        if (!part.Empty()) parts.push_back(part);
+    }
 }
 
-/// Joins boxes until none overlaps another and there are few.
-std::vector<PixelBox> MergedBoxes(std::vector<PixelBox> boxes) {
+/// Joins boxes wherever one costs less than two, so that many small changes far apart stay many small boxes,
+/// and then cuts what still overlaps out of the later ones.
+std::vector<PixelBox> MergedBoxes(std::vector<PixelBox> boxes, std::int64_t boxCost) {
     std::erase_if(boxes, [](const PixelBox& box) { return box.Empty(); });
-    for (bool joined = true; joined;) {
-        joined = false;
+    for (;; boxCost *= 2) {
         for (std::size_t a = 0; a < boxes.size(); ++a) {
-            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-                if (!ShouldJoin(boxes[a], boxes[b])) continue;
+            // A box that has grown may now be worth joining to those before it as well.
+            for (std::size_t b = 0; b < boxes.size(); ++b) {
+                if (b == a || JoinCost(boxes[a], boxes[b], boxCost) > 0) continue;
                 boxes[a] = boxes[a].Union(boxes[b]);
                 boxes.erase(boxes.begin() + std::ptrdiff_t(b));
-                b = a;
-                joined = true;
+                if (b < a) --a;
+                b = std::size_t(-1);
             }
         }
-        if (joined || boxes.size() <= kMostBoxes) continue;
-        std::pair<std::size_t, std::size_t> cheapest{0, 1};
-        for (std::size_t a = 0; a < boxes.size(); ++a) {
-            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-                if (JoinCost(boxes[a], boxes[b]) < JoinCost(boxes[cheapest.first], boxes[cheapest.second]))
-                    cheapest = {a, b};
-            }
-        }
-        boxes[cheapest.first] = boxes[cheapest.first].Union(boxes[cheapest.second]);
-        boxes.erase(boxes.begin() + std::ptrdiff_t(cheapest.second));
-        joined = true;
+        if (boxes.size() <= kMostBoxes) break;
     }
-    return boxes;
+
+    std::vector<PixelBox> apart, parts, rest;
+    for (const PixelBox& box : boxes) {
+        parts.assign(1, box);
+        for (const PixelBox& laid : apart) {
+            rest.clear();
+            for (const PixelBox& part : parts) AddOutside(part, laid, rest);
+            std::swap(parts, rest);
+        }
+        apart.insert(apart.end(), parts.begin(), parts.end());
+    }
+    return apart;
 }
 
 }  // namespace
@@ -315,6 +325,7 @@ std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& a
         fresh = fresh.first(fresh.size() - 1);
     }
 
+    const std::int64_t boxCost = kBoxPixels + kStepPixels * std::int64_t(after.size());
     std::vector<PixelBox> changed;
     const auto add = [&](std::span<const PaintStep> steps) {
         for (const PaintStep& step : steps) changed.push_back(step.Bounds);
@@ -337,15 +348,21 @@ std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& a
             add(old.first(removed));
             old = old.subspan(removed);
         } else {
-            add(old.first(1));
-            add(fresh.first(1));
+            // Most often the same thing a little moved, whose two places make one box.
+            const PixelBox &was = old.front().Bounds, &is = fresh.front().Bounds;
+            if (JoinCost(was, is, boxCost) <= 0) {
+                changed.push_back(was.Union(is));
+            } else {
+                add(old.first(1));
+                add(fresh.first(1));
+            }
             old = old.subspan(1);
             fresh = fresh.subspan(1);
         }
     }
     add(old);
     add(fresh);
-    return MergedBoxes(std::move(changed));
+    return MergedBoxes(std::move(changed), boxCost);
 }
 
 }  // namespace engine

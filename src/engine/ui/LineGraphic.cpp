@@ -1,5 +1,6 @@
 #include "engine/ui/LineGraphic.h"
 
+#include <array>
 #include <span>
 
 #include "engine/render/DrawList.h"
@@ -11,6 +12,9 @@ constexpr int kCapSteps = 8;
 constexpr float kTiny = 1e-2f;
 /// How far a sharp corner may stick out, in half thicknesses.
 constexpr float kMaxMitre = 2;
+/// A dashed line is drawn in meshes of about this many vertices, whole dashes each, so that when its pattern
+/// moves only the boxes along it are repainted, not the box around all of it.
+constexpr std::size_t kPieceVertices = 256;
 
 Vec2 LeftOf(Vec2 direction) {
     return {-direction.y, direction.x};
@@ -71,9 +75,18 @@ void AddStroke(Mesh& mesh, const std::vector<Vec2>& points, float radius, Color 
         mesh.Vertices.insert(mesh.Vertices.end(), {{center + toLeft, tint}, {center - toLeft, tint}});
         if (at > first) mesh.Indices.insert(mesh.Indices.end(), {at - 2, at - 1, at, at, at - 1, at + 1});
     };
+    // The sine and cosine of each rung's angle, the same for every cap of every line.
+    static const auto kCapRungs = [] {
+        std::array<Vec2, 2 * kCapSteps - 1> rungs;
+        for (int step = 1 - kCapSteps; step < kCapSteps; ++step) {
+            const float angle = glm::radians(90.f) * float(step) / (kCapSteps - 0.5f);
+            rungs[step + kCapSteps - 1] = {std::sin(angle), std::cos(angle)};
+        }
+        return rungs;
+    }();
     const auto addCapRung = [&](Vec2 center, Vec2 ahead, int step) {
-        const float angle = glm::radians(90.f) * float(step) / (kCapSteps - 0.5f);
-        addRung(center + ahead * radius * std::sin(angle), LeftOf(ahead) * radius * std::cos(angle));
+        const Vec2 rung = kCapRungs[step + kCapSteps - 1];
+        addRung(center + ahead * radius * rung.x, LeftOf(ahead) * radius * rung.y);
     };
     const auto direction = [&](std::size_t segment) {
         const Vec2 step = points.size() > 1 ? points[segment + 1] - points[segment] : Vec2(0);
@@ -101,27 +114,30 @@ float LineGraphic::Length() const {
 
 void LineGraphic::Draw(DrawList& list, const Rect&) {
     Shape shape{Points, LineList, Thickness, DashSpacing, DashLength, PatternOffset, Tint};
-    if (shape == drawnShape_ && !drawn_.Vertices.empty()) return list.AddMesh(drawn_);
-    Mesh mesh;
-    float offset = PatternOffset;
-    for (const Path& path : PathsOf(*this)) {
-        const float length = path.Length();
-        if (length <= 0) continue;
-        const auto addPart = [&](float from, float to) {
-            if (to >= 0)
-                AddStroke(mesh, path.Part(std::max(from, 0.f), std::min(to, length)), Thickness / 2, Tint);
-        };
-        if (DashSpacing > kTiny) {
-            const float start = std::fmod(offset, DashSpacing) - DashSpacing;
-            for (float from = start; from <= length; from += DashSpacing) addPart(from, from + DashLength);
-        } else {
-            addPart(0, length);
+    if (shape != drawnShape_ || drawn_.empty()) {
+        drawn_.assign(1, {});
+        float offset = PatternOffset;
+        for (const Path& path : PathsOf(*this)) {
+            const float length = path.Length();
+            if (length <= 0) continue;
+            const auto addPart = [&](float from, float to) {
+                if (to < 0) return;
+                if (drawn_.back().Vertices.size() >= kPieceVertices) drawn_.emplace_back();
+                AddStroke(drawn_.back(), path.Part(std::max(from, 0.f), std::min(to, length)), Thickness / 2,
+                          Tint);
+            };
+            if (DashSpacing > kTiny) {
+                const float start = std::fmod(offset, DashSpacing) - DashSpacing;
+                for (float from = start; from <= length; from += DashSpacing)
+                    addPart(from, from + DashLength);
+            } else {
+                addPart(0, length);
+            }
+            offset -= length;
         }
-        offset -= length;
+        drawnShape_ = std::move(shape);
     }
-    drawnShape_ = std::move(shape);
-    drawn_ = mesh;
-    list.AddMesh(std::move(mesh));
+    for (const Mesh& piece : drawn_) list.AddMesh(piece);
 }
 
 }  // namespace engine

@@ -30,7 +30,7 @@ public:
     void Draw(DrawList& list, const Rect& rect) override;
 
 private:
-    /// What the last mesh was made of: a line that stays is not made again in every frame.
+    /// What the last meshes were made of: a line that stays is not made again in every frame.
     struct Shape {
         std::vector<Vec2> Points;
         bool LineList = false;
@@ -39,7 +39,7 @@ private:
         bool operator==(const Shape&) const = default;
     };
     Shape drawnShape_;
-    Mesh drawn_;
+    std::vector<Mesh> drawn_;
 };
 
 }  // namespace engine

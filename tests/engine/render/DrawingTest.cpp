@@ -1,6 +1,8 @@
 #include <SDL.h>
 
+#include <algorithm>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/render/DrawList.h"
@@ -556,6 +558,105 @@ TEST_F(Planning, LetsWhatFadesInWaitForItsPicturesRatherThanShowAPatch) {
     for (const auto& picture : {meshed, tinted}) {
         EXPECT_THAT(picture->Painters(), testing::ElementsAre(testing::Ne(std::this_thread::get_id())));
     }
+}
+
+/// Half-white boxes over a black 400 by 400 target.
+FramePlan Boxes(const std::vector<PixelBox>& boxes) {
+    FramePlan plan{{PixelBox{0, 0, 400, 400}, Color::Hex(0x000000)}};
+    for (const PixelBox& box : boxes) plan.push_back({box, kHalfWhite});
+    return plan;
+}
+
+std::int64_t PixelsOf(const std::vector<PixelBox>& boxes) {
+    std::int64_t pixels = 0;
+    for (const PixelBox& box : boxes) pixels += box.Area();
+    return pixels;
+}
+
+/// Checks that `boxes` lie apart and hold every pixel of what the two plans do not share.
+void ExpectChangesCovered(const FramePlan& before, const FramePlan& after,
+                          const std::vector<PixelBox>& boxes) {
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t b = a + 1; b < boxes.size(); ++b)
+            ASSERT_TRUE(boxes[a].Intersection(boxes[b]).Empty()) << a << " overlaps " << b;
+    }
+    std::vector<bool> covered(400 * 400);
+    for (const PixelBox& box : boxes) {
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) covered[y * 400 + x] = true;
+        }
+    }
+    for (const FramePlan* plan : {&before, &after}) {
+        const FramePlan& other = plan == &before ? after : before;
+        for (const PaintStep& step : *plan) {
+            if (std::ranges::find(other, step) != other.end()) continue;
+            for (int y = step.Bounds.top; y < step.Bounds.bottom; ++y) {
+                for (int x = step.Bounds.left; x < step.Bounds.right; ++x)
+                    ASSERT_TRUE(covered[y * 400 + x]) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(ChangedRegions, HoldWhatChangedInBoxesApartAndJoinOnlyWhatIsCheaperAsOne) {
+    std::vector<PixelBox> scattered, scatteredMoved, chain, chainMoved;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            scattered.push_back({column * 80, row * 80, column * 80 + 10, row * 80 + 10});
+            scatteredMoved.push_back({column * 80 + 3, row * 80, column * 80 + 13, row * 80 + 10});
+        }
+    }
+    // Each link overlaps the next at a corner, like the pieces of a slanted line.
+    for (int link = 0; link < 10; ++link) {
+        chain.push_back({link * 30, link * 30, link * 30 + 40, link * 30 + 40});
+        chainMoved.push_back({link * 30 + 1, link * 30, link * 30 + 41, link * 30 + 40});
+    }
+    struct Case {
+        const char* what;
+        std::vector<PixelBox> before, after;
+        std::optional<std::size_t> boxes;
+        std::int64_t mostPixels;
+    } cases[] = {
+        {"nothing", {{10, 10, 50, 50}}, {{10, 10, 50, 50}}, 0, 0},
+        {"a small move", {{10, 10, 50, 50}}, {{12, 10, 52, 50}}, 1, 42 * 40},
+        {"many small moves far apart", scattered, scatteredMoved, 25, 25 * 13 * 10},
+        {"a move beside a new box", {{10, 10, 40, 40}}, {{12, 10, 42, 40}, {44, 10, 74, 40}}, 1, 64 * 30},
+        {"a slanted chain", chain, chainMoved, std::nullopt, 10 * 41 * 40},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.what);
+        const FramePlan before = Boxes(change.before), after = Boxes(change.after);
+        const std::vector<PixelBox> boxes = ChangedRegions(before, after);
+        ExpectChangesCovered(before, after, boxes);
+        if (change.boxes) {
+            EXPECT_EQ(boxes.size(), *change.boxes);
+        }
+        EXPECT_LE(PixelsOf(boxes), change.mostPixels);
+    }
+}
+
+TEST(LineGraphic, RepaintsALongDottedLineOnlyAlongItWhenItsDotsMove) {
+    auto& line = Scenes::ActiveRoot().AddChild("Line").Add<LineGraphic>();
+    line.Points = {{0, 0}, {400, 400}};
+    line.Thickness = 4;
+    line.DashSpacing = 10;
+    line.Tint = kHalfWhite;
+    RasterCache cache;
+    const auto plan = [&] {
+        DrawList list;
+        line.Draw(list, {});
+        cache.BeginFrame(400 * 400, false);
+        FramePlan planned = PlanFrame(list, 400, 400, cache);
+        cache.EndFrame();
+        return planned;
+    };
+    const FramePlan before = plan();
+    line.PatternOffset = 1;
+    const FramePlan after = plan();
+    const std::vector<PixelBox> boxes = ChangedRegions(before, after);
+    ExpectChangesCovered(before, after, boxes);
+    EXPECT_GT(PixelsOf(boxes), 400 * 4);
+    EXPECT_LT(PixelsOf(boxes), 400 * 400 / 4);
 }
 
 TEST(LineGraphic, DrawsATranslucentLineEvenlyAndShiftsItsDots) {

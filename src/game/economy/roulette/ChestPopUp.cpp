@@ -23,7 +23,8 @@ constexpr float kCurtainSeconds = 0.5f;
 constexpr float kCountSeconds = 0.5f;
 constexpr std::size_t kMostRewards = 5;
 /// Real seconds that a window at rest may let pass between two steps of a shine: film's pace, at which its
-/// band looks as smooth and costs fewer than half the frames.
+/// band looks as smooth and costs fewer than half the frames. Its steps fall on the beats of the rays' steps,
+/// in the same frames.
 constexpr float kShineStep = 1.0f / 24;
 
 bool Refuse(const std::string& problem) {
@@ -248,7 +249,7 @@ Routine ChestPopUp::Shine(const ShineAnimation* anim, Action callback) {
     const float seconds = anim->ShineImage ? anim->Duration : 0;
     for (float elapsed = 0; elapsed < seconds; elapsed += Time::Delta()) {
         anim->Show(elapsed / seconds);
-        co_await NextFrame(kShineStep);
+        co_await NextFrame(float(Time::NextBeat(kShineStep) - Time::RealNow()));
     }
     anim->Show(1);
     std::erase(shinePlaying, anim);
