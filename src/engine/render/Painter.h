@@ -27,8 +27,6 @@ public:
     virtual void Present() = 0;
     /// The next `Present` puts all of it there again, as after the window was uncovered.
     virtual void ShowAllAgain() {}
-    /// Nothing changed in a frame: what only a run of changing frames pays for may go.
-    virtual void Rest() {}
 };
 
 }  // namespace engine

@@ -81,10 +81,7 @@ bool Renderer::DrawScenes(bool force, const std::function<void(DrawList&)>& abov
     parts.Composed.Clear();
     ComposeFrame(parts.Composed);
     if (above) above(parts.Composed);
-    if (!force && parts.ShownAt == parts.Output() && parts.Composed == parts.Shown) {
-        parts.Brush->Rest();
-        return false;
-    }
+    if (!force && parts.ShownAt == parts.Output() && parts.Composed == parts.Shown) return false;
 
     const bool changed = parts.Composed != parts.Shown;
     const bool mayHold = parts.Holds && !force && parts.Held < kMostHeldFrames;

@@ -43,11 +43,6 @@ void Resample(pixman_image_t* image, const PaintStep& step, Vec2 corner) {
     pixman_image_set_repeat(image, step.IsUpright() ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
 }
 
-/// About a quarter of a second of frames that change below what moves, before the backdrop's memory goes.
-constexpr int kMostUnusedFrames = 15;
-/// Frames in a row whose steps below what changes stay before a backdrop is painted.
-constexpr int kLeastSameFrames = 2;
-
 /// So many opaque middles of images are kept before those of images that have gone are looked for.
 constexpr std::size_t kLeastKeptMiddles = 256;
 
@@ -109,24 +104,17 @@ PixelBox OpaqueMiddle(const Raster& raster) {
 }
 
 /// Repaints the boxes that changed in a frame of its own. Where that frame goes is left to a subclass.
-///
-/// Within a box, what opaque steps above hide is not painted. While only the steps on top change from frame
-/// to frame, as when a stack is dragged over the table, it keeps a backdrop: what the steps below them paint,
-/// in a raster of its own that fills itself as the frames need it. A changed box is then a copy from there
-/// and the steps on top. The backdrop goes as soon as a step below changes, and its memory when frames leave
-/// it unused or nothing changes, so that it takes none at rest.
+/// Within a box, what opaque steps above hide is not painted.
 class SoftwarePainter : public Painter {
 public:
     void Paint(FramePlan plan) override {
         const PixelBox screen = plan.front().Bounds;
         if (screen != PixelBox{0, 0, frame_.Width, frame_.Height}) Resize(screen.Width(), screen.Height());
         const std::vector<PixelBox> changed = ChangedRegions(shown_, plan);
-        const std::size_t below = StepsBelow(plan, changed);
         for (const PixelBox& box : changed) {
             Region uncovered(box);
-            FindShown(std::span(plan).subspan(below), uncovered, onTop_);
-            if (below > 0 && !uncovered.Empty()) Underlay(std::span(plan).first(below), uncovered);
-            PaintShown(onTop_, frame_, canvas_.get());
+            FindShown(plan, uncovered, shownParts_);
+            PaintShown(shownParts_, frame_, canvas_.get());
         }
         // A frame that tints no picture lets the scratch go, which a large pop-up's panel leaves as large as
         // the screen.
@@ -136,8 +124,6 @@ public:
         Deliver(changed);
     }
 
-    void Rest() override { backdrop_.Release(); }
-
 protected:
     virtual void Resized() {}
     /// Takes the boxes of the frame that have just been repainted.
@@ -146,35 +132,6 @@ protected:
     Raster frame_;
 
 private:
-    /// The steps below what changed, while they stay.
-    struct Backdrop {
-        /// None while it holds nothing.
-        std::size_t Steps = 0;
-        Raster Pixels;
-        PixmanImage Canvas{nullptr, pixman_image_unref};
-        /// What of it has been painted.
-        Region Done;
-        /// Frames in a row that changed without it.
-        int Unused = 0;
-
-        void Hold(std::size_t steps, int width, int height) {
-            Done.Clear();
-            Steps = steps;
-            if (Pixels.Width == width && Pixels.Height == height) return;
-            Pixels = Raster(width, height);
-            Canvas = Wrap(Pixels.Pixels.data(), width, height, true);
-        }
-        void Forget() {
-            Done.Clear();
-            Steps = 0;
-        }
-        void Release() {
-            Forget();
-            Canvas.reset();
-            Pixels = {};
-        }
-    };
-
     /// A part of a step that shows.
     struct Shown {
         const PaintStep* Step;
@@ -185,26 +142,7 @@ private:
         frame_ = Raster(width, height);
         canvas_ = Wrap(frame_.Pixels.data(), width, height, true);
         shown_.clear();
-        backdrop_.Release();
         Resized();
-    }
-
-    /// How many steps at the bottom of `plan` the backdrop holds this frame.
-    std::size_t StepsBelow(const FramePlan& plan, const std::vector<PixelBox>& changed) {
-        std::size_t same = 0;
-        while (same < plan.size() && same < shown_.size() && plan[same] == shown_[same]) ++same;
-        sameFrames_ = same == std::exchange(lastSame_, same) ? sameFrames_ + 1 : 0;
-        if (changed.empty()) return backdrop_.Steps;
-        // What changes below every frame or two, as while cards are dealt, would only pay for copies. It
-        // grows when more steps stay alike as long.
-        const bool lasts = sameFrames_ >= kLeastSameFrames;
-        if (backdrop_.Steps > same || (backdrop_.Steps < same && lasts)) backdrop_.Forget();
-        if (backdrop_.Steps == 0 && same > 0 && lasts && same < plan.size()) {
-            backdrop_.Hold(same, frame_.Width, frame_.Height);
-        }
-        backdrop_.Unused = backdrop_.Steps > 0 ? 0 : backdrop_.Unused + 1;
-        if (backdrop_.Unused > kMostUnusedFrames) backdrop_.Release();
-        return backdrop_.Steps;
     }
 
     /// Finds, from the top, what shows of each of `steps` within `uncovered`, and takes out of that what
@@ -250,27 +188,6 @@ private:
         const int x = int(step.Placement.origin.x), y = int(step.Placement.origin.y);
         return PixelBox{middle.left + x, middle.top + y, middle.right + x, middle.bottom + y}.Intersection(
             step.Bounds);
-    }
-
-    /// Copies the backdrop into the frame within `area`, painting first what of it is missing there.
-    void Underlay(std::span<const PaintStep> below, const Region& area) {
-        Region missing;
-        missing.Add(area);
-        missing.Remove(backdrop_.Done);
-        backdrop_.Done.Add(missing);
-        // Box by box, so that no part reaches beyond what is missing.
-        for (const pixman_box32_t& box : missing.Boxes()) {
-            Region uncovered({box.x1, box.y1, box.x2, box.y2});
-            FindShown(below, uncovered, inBackdrop_);
-            PaintShown(inBackdrop_, backdrop_.Pixels, backdrop_.Canvas.get());
-        }
-        for (const pixman_box32_t& box : area.Boxes()) {
-            for (int y = box.y1; y < box.y2; ++y) {
-                const std::size_t row = std::size_t(y) * frame_.Width + std::size_t(box.x1);
-                std::memcpy(&frame_.Pixels[row], &backdrop_.Pixels.Pixels[row],
-                            std::size_t(box.x2 - box.x1) * 4);
-            }
-        }
     }
 
     /// Paints a part of one step onto `target`, which `canvas` wraps.
@@ -320,16 +237,11 @@ private:
     /// Where `Blend` lays what it is given.
     pixman_image_t* target_ = nullptr;
     FramePlan shown_;
-    Backdrop backdrop_;
-    std::vector<Shown> onTop_, inBackdrop_;
+    std::vector<Shown> shownParts_;
     /// The opaque middles of the images painted lately.
     std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, PixelBox>> middles_;
     /// Those that outlived the last look for images that are gone.
     std::size_t keptMiddles_ = kLeastKeptMiddles;
-    /// Steps at the bottom that the last frame kept from the one before.
-    std::size_t lastSame_ = 0;
-    /// Frames in a row before this one that kept as many.
-    int sameFrames_ = 0;
     std::vector<std::uint32_t> scratch_;
     bool tinted_ = false;
 };
