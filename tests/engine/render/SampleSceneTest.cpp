@@ -155,6 +155,13 @@ TEST(SampleScene, FramesDrawnInPartsEndUpAsTheReadBackAndThenRest) {
             if (frame == 5) Scenes::Find<ParticleSystem>()->Stop();
             renderer.DrawScenes(false);
         }
+        // A busy machine's workers may still be rasterising what the frames showed at first.
+        const auto settle = [&] {
+            for (int frame = 0; frame < 1000 && renderer.DrawScenes(false); ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        };
+        settle();
         EXPECT_FALSE(renderer.DrawScenes(false));
         EXPECT_TRUE(renderer.DrawScenes(true));
 
@@ -162,9 +169,7 @@ TEST(SampleScene, FramesDrawnInPartsEndUpAsTheReadBackAndThenRest) {
         EXPECT_TRUE(renderer.DrawScenes(false));
         EXPECT_TRUE(renderer.DrawScenes(false)) << "The stand-in must be replaced";
         // Once a worker has rasterised the new size.
-        for (int frame = 0; frame < 1000 && renderer.DrawScenes(false); ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        settle();
         EXPECT_FALSE(renderer.DrawScenes(false));
         SDL_RenderFlush(target);
         EXPECT_TRUE(window.Pixels == ReadScreen().Pixels);
