@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <pixman.h>
 
+#include "engine/render/ImagePainting.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/Triangles.h"
@@ -20,21 +21,6 @@ PixmanImage Solid(Color color) {
     const auto channel = [&](int shift) { return std::uint16_t((pixel >> shift & 255) * 0x101); };
     const pixman_color_t wide{channel(16), channel(8), channel(0), channel(24)};
     return {pixman_image_create_solid_fill(&wide), pixman_image_unref};
-}
-
-/// Makes `image` read as if placed by `step` and seen from `corner` of the target.
-void Resample(pixman_image_t* image, const PaintStep& step, Vec2 corner) {
-    const Affine back = step.Placement.Inverse() * Affine{.origin = corner};
-    const auto fixed = [](float value) {
-        return pixman_fixed_t(std::clamp(value, -3e4f, 3e4f) * pixman_fixed_1);
-    };
-    const pixman_transform_t transform{{{fixed(back.xAxis.x), fixed(back.yAxis.x), fixed(back.origin.x)},
-                                        {fixed(back.xAxis.y), fixed(back.yAxis.y), fixed(back.origin.y)},
-                                        {0, 0, pixman_fixed_1}}};
-    pixman_image_set_transform(image, &transform);
-    pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    // Around a turned image lies transparency, which smooths its edges.
-    pixman_image_set_repeat(image, step.IsUpright() ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
 }
 
 /// Repaints the boxes that changed in a frame of its own. Where that frame goes is left to a subclass.
@@ -77,28 +63,7 @@ private:
         }
     }
 
-    void PaintImage(const PaintStep& step, const PixelBox& part) {
-        Raster& raster = step.Image->Pixels;
-        const PixmanImage image =
-            Wrap(raster.Pixels.data(), raster.Width, raster.Height, step.Image->Opaque && step.IsUpright());
-        Vec2 corner = step.Placement.origin;
-        if (!step.IsPlainCopy()) {
-            corner = step.Bounds.ToRect().Min();
-            Resample(image.get(), step, corner);
-        }
-        const int x = part.left - int(corner.x), y = part.top - int(corner.y);
-
-        if (step.Tint == Color{}) return Blend(image.get(), x, y, nullptr, part);
-        const PixmanImage tint = Solid(step.Tint);
-        if (step.Tint.WithAlpha(1) == Color{}) return Blend(image.get(), x, y, tint.get(), part);
-
-        scratch_.resize(std::max(scratch_.size(), std::size_t(part.Area())));
-        const PixmanImage tinted = Wrap(scratch_.data(), part.Width(), part.Height(), false);
-        pixman_image_set_component_alpha(tint.get(), true);
-        pixman_image_composite32(PIXMAN_OP_SRC, image.get(), tint.get(), tinted.get(), x, y, 0, 0, 0, 0,
-                                 part.Width(), part.Height());
-        Blend(tinted.get(), 0, 0, nullptr, part);
-    }
+    void PaintImage(const PaintStep& step, const PixelBox& part) { engine::PaintImage(step, part, frame_); }
 
     /// Lays `source`, from its pixel (x, y), over a part of the frame.
     void Blend(pixman_image_t* source, int x, int y, pixman_image_t* mask, const PixelBox& part) {
@@ -108,7 +73,6 @@ private:
 
     PixmanImage canvas_{nullptr, pixman_image_unref};
     FramePlan shown_;
-    std::vector<std::uint32_t> scratch_;
 };
 
 /// Hands the frame to an SDL renderer as a texture, of which it updates the changed boxes.

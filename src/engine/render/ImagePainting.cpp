@@ -1,0 +1,298 @@
+#include "engine/render/ImagePainting.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/render/RasterCache.h"
+#include "engine/render/Triangles.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+namespace {
+
+using PixmanImage = std::unique_ptr<pixman_image_t, decltype(&pixman_image_unref)>;
+
+PixmanImage Wrap(std::uint32_t* pixels, int width, int height, bool opaque) {
+    const auto format = opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
+    return {pixman_image_create_bits(format, width, height, pixels, width * 4), pixman_image_unref};
+}
+
+PixmanImage Solid(Color color) {
+    const std::uint32_t pixel = Premultiplied(color);
+    const auto channel = [&](int shift) { return std::uint16_t((pixel >> shift & 255) * 0x101); };
+    const pixman_color_t wide{channel(16), channel(8), channel(0), channel(24)};
+    return {pixman_image_create_solid_fill(&wide), pixman_image_unref};
+}
+
+/// Makes `image` read as if placed by `step` and seen from `corner` of the target.
+void Resample(pixman_image_t* image, const PaintStep& step, Vec2 corner) {
+    const Affine back = step.Placement.Inverse() * Affine{.origin = corner};
+    const auto fixed = [](float value) {
+        return pixman_fixed_t(std::clamp(value, -3e4f, 3e4f) * pixman_fixed_1);
+    };
+    const pixman_transform_t transform{{{fixed(back.xAxis.x), fixed(back.yAxis.x), fixed(back.origin.x)},
+                                        {fixed(back.xAxis.y), fixed(back.yAxis.y), fixed(back.origin.y)},
+                                        {0, 0, pixman_fixed_1}}};
+    pixman_image_set_transform(image, &transform);
+    pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
+}
+
+/// Weights of the filter count this much for a whole pixel.
+constexpr int kWeightBits = 7;
+constexpr int kWhole = 1 << kWeightBits;
+/// Positions on the image count 65536 to a pixel.
+constexpr int kFixedBits = 16;
+
+/// One pixel of a turned image blended over `to`. `top` and `bottom` each lead to two neighbouring pixels of
+/// the image; `fx` and `fy` are the shares of the second ones, out of `kWhole`; `alpha` counts 256 for
+/// opaque.
+#if defined(__SSE2__)
+/// The filtered colour of one place, in the four lowest 32-bit lanes: `both` holds the two pixels of its
+/// upper row and then the two of its lower row.
+inline __m128i Filtered(__m128i both, int fx, int fy) {
+    const __m128i zero = _mm_setzero_si128();
+    // Each channel of a pixel beside the same channel of its right neighbour, then weighed across.
+    const __m128i upper = _mm_unpacklo_epi8(both, zero), lower = _mm_unpackhi_epi8(both, zero);
+    const __m128i across = _mm_set1_epi32((fx << 16) | (kWhole - fx));
+    const __m128i upperRow = _mm_madd_epi16(_mm_unpacklo_epi16(upper, _mm_srli_si128(upper, 8)), across);
+    const __m128i lowerRow = _mm_madd_epi16(_mm_unpacklo_epi16(lower, _mm_srli_si128(lower, 8)), across);
+    const __m128i rows = _mm_packs_epi32(upperRow, lowerRow);
+    const __m128i down = _mm_set1_epi32((fy << 16) | (kWhole - fy));
+    const __m128i mixed = _mm_madd_epi16(_mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8)), down);
+    return _mm_srli_epi32(_mm_add_epi32(mixed, _mm_set1_epi32(1 << (2 * kWeightBits - 1))), 2 * kWeightBits);
+}
+
+inline __m128i Rows(const std::uint32_t* top, const std::uint32_t* bottom) {
+    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
+                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)));
+}
+
+/// Lays `source`, premultiplied pixels in 16-bit channels, over the pixels of `under`, likewise.
+inline __m128i Over(__m128i source, __m128i under) {
+    const __m128i sourceAlpha =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    // under * (255 - alpha) / 255, rounded.
+    __m128i kept = _mm_add_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(_mm_set1_epi16(255), sourceAlpha)),
+                                 _mm_set1_epi16(128));
+    kept = _mm_srli_epi16(_mm_add_epi16(kept, _mm_srli_epi16(kept, 8)), 8);
+    return _mm_add_epi16(source, kept);
+}
+
+inline __m128i Faded(__m128i source, int alpha) {
+    if (alpha >= 256) return source;
+    return _mm_srli_epi16(_mm_mullo_epi16(source, _mm_set1_epi16(std::int16_t(alpha))), 8);
+}
+
+/// One pixel of a turned image blended over `to`. `top` and `bottom` each lead to two neighbouring pixels of
+/// the image; `fx` and `fy` are the shares of the second ones, out of `kWhole`; `alpha` counts 256 for
+/// opaque.
+inline void BlendSample(const std::uint32_t* top, const std::uint32_t* bottom, int fx, int fy, int alpha,
+                        std::uint32_t* to) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i both = Rows(top, bottom);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) == 0xFFFF) return;
+    const __m128i source = Faded(_mm_packs_epi32(Filtered(both, fx, fy), zero), alpha);
+    const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(*to)), zero);
+    *to = std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(Over(source, under), zero)));
+}
+
+/// The same for two pixels side by side, of which both read within the image.
+inline void BlendPair(const std::uint32_t* first, const std::uint32_t* second, int width, int fx0, int fy0,
+                      int fx1, int fy1, int alpha, std::uint32_t* to) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = Rows(first, first + width), other = Rows(second, second + width);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(one, other), zero)) == 0xFFFF) return;
+    const __m128i source = Faded(_mm_packs_epi32(Filtered(one, fx0, fy0), Filtered(other, fx1, fy1)), alpha);
+    const __m128i pixels = _mm_packus_epi16(source, zero);
+    // Where both are opaque, what lies under them does not matter.
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_set1_epi32(-1))) & 0x88) == 0x88) {
+        return _mm_storel_epi64(reinterpret_cast<__m128i*>(to), pixels);
+    }
+    const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(to)), zero);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(Over(source, under), zero));
+}
+#else
+inline void BlendSample(const std::uint32_t* top, const std::uint32_t* bottom, int fx, int fy, int alpha,
+                        std::uint32_t* to) {
+    if ((top[0] | top[1] | bottom[0] | bottom[1]) == 0) return;
+    std::uint32_t result = 0;
+    int sourceAlpha = 0;
+    int channels[4];
+    for (int shift = 0; shift < 32; shift += 8) {
+        const auto at = [&](std::uint32_t pixel) { return int(pixel >> shift & 255); };
+        const int left = (at(top[0]) * (kWhole - fy) + at(bottom[0]) * fy + kWhole / 2) >> kWeightBits;
+        const int right = (at(top[1]) * (kWhole - fy) + at(bottom[1]) * fy + kWhole / 2) >> kWeightBits;
+        int value = (left * (kWhole - fx) + right * fx + kWhole / 2) >> kWeightBits;
+        if (alpha < 256) value = value * alpha >> 8;
+        channels[shift / 8] = value;
+    }
+    sourceAlpha = channels[3];
+    for (int shift = 0; shift < 32; shift += 8) {
+        int kept = int(*to >> shift & 255) * (255 - sourceAlpha) + 128;
+        kept = (kept + (kept >> 8)) >> 8;
+        result |= std::uint32_t(std::min(channels[shift / 8] + kept, 255)) << shift;
+    }
+    *to = result;
+}
+
+inline void BlendPair(const std::uint32_t* first, const std::uint32_t* second, int width, int fx0, int fy0,
+                      int fx1, int fy1, int alpha, std::uint32_t* to) {
+    BlendSample(first, first + width, fx0, fy0, alpha, to);
+    BlendSample(second, second + width, fx1, fy1, alpha, to + 1);
+}
+#endif
+
+/// The columns of a row from which a line `start + step * (x - from)` stays within (low, high).
+void Narrow(double start, double step, double low, double high, int from, int& first, int& last) {
+    if (step == 0) {
+        if (!(start > low && start < high)) last = first;
+        return;
+    }
+    double a = (low - start) / step + from, b = (high - start) / step + from;
+    if (a > b) std::swap(a, b);
+    first = std::max(first, int(std::clamp(std::floor(a), -1e7, 1e7)));
+    last = std::min(last, int(std::clamp(std::ceil(b), -1e7, 1e7)) + 1);
+}
+
+}  // namespace
+
+void PaintTurned(const Raster& image, const Affine& placement, float alpha, const PixelBox& wanted,
+                 Raster& target) {
+    const PixelBox part = wanted.Intersection({0, 0, target.Width, target.Height});
+    const int width = image.Width, height = image.Height;
+    const int opacity = int(std::lround(Clamp01(alpha) * 256));
+    if (width == 0 || height == 0 || opacity == 0 || part.Empty()) return;
+    const Affine back = placement.Inverse();
+    const glm::dvec2 along(back.xAxis), down(back.yAxis);
+    const std::uint32_t* pixels = image.Pixels.data();
+    constexpr double kOne = 1 << kFixedBits;
+    const auto fixed = [&](double value) { return int(std::clamp(value * kOne, -2e9, 2e9)); };
+    const int stepU = fixed(along.x), stepV = fixed(along.y);
+    const auto paintRow = [&](int y, int first, int last) {
+        // The place on the image whose pixels' centres are read, for the centre of the first pixel.
+        const glm::dvec2 start = glm::dvec2(back * Vec2(float(first) + 0.5f, float(y) + 0.5f)) - 0.5;
+        std::uint32_t* row = target.Pixels.data() + std::size_t(y) * target.Width;
+        int u = fixed(start.x), v = fixed(start.y);
+        const unsigned columns = unsigned(width - 1), lines = unsigned(height - 1);
+        constexpr int kShift = kFixedBits - kWeightBits;
+        for (int x = first; x < last;) {
+            const int column = u >> kFixedBits, line = v >> kFixedBits;
+            const int fx = (u >> kShift) & (kWhole - 1), fy = (v >> kShift) & (kWhole - 1);
+            const bool inside = unsigned(column) < columns && unsigned(line) < lines;
+            const int u1 = u + stepU, v1 = v + stepV;
+            if (inside && x + 1 < last && unsigned(u1 >> kFixedBits) < columns &&
+                unsigned(v1 >> kFixedBits) < lines) {
+                const std::uint32_t* one = pixels + std::size_t(line) * width + column;
+                const std::uint32_t* other =
+                    pixels + std::size_t(v1 >> kFixedBits) * width + (u1 >> kFixedBits);
+                BlendPair(one, other, width, fx, fy, (u1 >> kShift) & (kWhole - 1),
+                          (v1 >> kShift) & (kWhole - 1), opacity, row + x);
+                x += 2;
+                u = u1 + stepU;
+                v = v1 + stepV;
+                continue;
+            }
+            const int here = x++;
+            u = u1;
+            v = v1;
+            if (inside) {
+                const std::uint32_t* top = pixels + std::size_t(line) * width + column;
+                BlendSample(top, top + width, fx, fy, opacity, row + here);
+                continue;
+            }
+            if (column < -1 || column >= width || line < -1 || line >= height) continue;
+            // At the edge, what lies beyond the image is transparent.
+            const auto texel = [&](int px, int py) {
+                return px >= 0 && px < width && py >= 0 && py < height ? pixels[std::size_t(py) * width + px]
+                                                                       : 0u;
+            };
+            const std::uint32_t around[4] = {texel(column, line), texel(column + 1, line),
+                                             texel(column, line + 1), texel(column + 1, line + 1)};
+            BlendSample(around, around + 2, fx, fy, opacity, row + here);
+        }
+    };
+    // In tiles, whose pixels read a patch of the image that stays in the nearest cache.
+    constexpr int kTileRows = 16, kTileColumns = 64;
+    int firsts[kTileRows], lasts[kTileRows];
+    for (int band = part.top; band < part.bottom; band += kTileRows) {
+        const int rows = std::min(kTileRows, part.bottom - band);
+        int from = part.right, to = part.left;
+        for (int row = 0; row < rows; ++row) {
+            // Only where some of the four pixels read lie on the image.
+            const glm::dvec2 start =
+                glm::dvec2(back * Vec2(float(part.left) + 0.5f, float(band + row) + 0.5f)) - 0.5;
+            int& first = firsts[row] = part.left;
+            int& last = lasts[row] = part.right;
+            Narrow(start.x, along.x, -1.0, double(width), part.left, first, last);
+            Narrow(start.y, along.y, -1.0, double(height), part.left, first, last);
+            from = std::min(from, first);
+            to = std::max(to, last);
+        }
+        for (int column = from; column < to; column += kTileColumns) {
+            for (int row = 0; row < rows; ++row) {
+                const int first = std::max(firsts[row], column),
+                          last = std::min(lasts[row], column + kTileColumns);
+                if (first < last) paintRow(band + row, first, last);
+            }
+        }
+    }
+}
+
+void PaintImage(const PaintStep& step, const PixelBox& part, Raster& target, bool translucent) {
+    Raster& raster = step.Image->Pixels;
+    if (!step.IsUpright() && step.Tint.WithAlpha(1) == Color{}) {
+        return PaintTurned(raster, step.Placement, step.Tint.a, part, target);
+    }
+    const PixmanImage canvas = Wrap(target.Pixels.data(), target.Width, target.Height, !translucent);
+    const PixmanImage image =
+        Wrap(raster.Pixels.data(), raster.Width, raster.Height, step.Image->Opaque && step.IsUpright());
+    Vec2 corner = step.Placement.origin;
+    if (!step.IsPlainCopy()) {
+        corner = step.Bounds.ToRect().Min();
+        Resample(image.get(), step, corner);
+        // Around a turned image lies transparency, which smooths its edges.
+        if (!step.IsUpright()) pixman_image_set_repeat(image.get(), PIXMAN_REPEAT_NONE);
+    }
+    const int x = part.left - int(corner.x), y = part.top - int(corner.y);
+    const auto blend = [&](pixman_image_t* source, int fromX, int fromY, pixman_image_t* mask) {
+        pixman_image_composite32(PIXMAN_OP_OVER, source, mask, canvas.get(), fromX, fromY, 0, 0, part.left,
+                                 part.top, part.Width(), part.Height());
+    };
+
+    if (step.Tint == Color{}) return blend(image.get(), x, y, nullptr);
+    const PixmanImage tint = Solid(step.Tint);
+    if (step.Tint.WithAlpha(1) == Color{}) return blend(image.get(), x, y, tint.get());
+
+    thread_local std::vector<std::uint32_t> scratch;
+    scratch.resize(std::max(scratch.size(), std::size_t(part.Area())));
+    const PixmanImage tinted = Wrap(scratch.data(), part.Width(), part.Height(), false);
+    pixman_image_set_component_alpha(tint.get(), true);
+    pixman_image_composite32(PIXMAN_OP_SRC, image.get(), tint.get(), tinted.get(), x, y, 0, 0, 0, 0,
+                             part.Width(), part.Height());
+    blend(tinted.get(), 0, 0, nullptr);
+}
+
+void PaintSteps(const FramePlan& steps, Raster& target) {
+    for (const PaintStep& step : steps) {
+        if (!step.Shape.Indices.empty()) {
+            PaintTriangles(step.Shape, step.Image ? &step.Image->Pixels : nullptr, step.Bounds, target, true);
+        } else if (step.Image) {
+            PaintImage(step, step.Bounds, target, true);
+        } else {
+            const PixmanImage canvas = Wrap(target.Pixels.data(), target.Width, target.Height, false);
+            pixman_image_composite32(PIXMAN_OP_OVER, Solid(step.Tint).get(), nullptr, canvas.get(), 0, 0, 0,
+                                     0, step.Bounds.left, step.Bounds.top, step.Bounds.Width(),
+                                     step.Bounds.Height());
+        }
+    }
+}
+
+}  // namespace engine
