@@ -1,5 +1,7 @@
 #include "engine/render/FramePlan.h"
 
+#include <array>
+#include <climits>
 #include <ranges>
 #include <span>
 #include <utility>
@@ -145,7 +147,7 @@ public:
         return step;
     }
 
-    /// Groups are planned by `PlanItems`.
+    /// Groups are planned by `ItemPlanner`.
     PaintStep operator()(const DrawList::GroupItem& /*item*/) const { return {}; }
 
     PaintStep operator()(const DrawList::UpcomingItem& item) const {
@@ -242,7 +244,37 @@ struct GroupPicture {
     FramePlan Contents;
     Affine Placement;
     std::shared_ptr<Rendition> Picture;
+    /// Corners of an octagon around the centres of the picture's pixels that show: a round group's place
+    /// stays nearly as small when it turns.
+    std::array<Vec2, 8> Outline{};
 };
+
+/// The octagon around the pixels of `raster` that are not transparent, or nothing when none is.
+std::array<Vec2, 8> OutlineOf(const Raster& raster) {
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    int leastSum = INT_MAX, mostSum = INT_MIN, leastDifference = INT_MAX, mostDifference = INT_MIN;
+    for (int y = 0; y < raster.Height; ++y) {
+        const std::uint32_t* row = raster.Pixels.data() + std::size_t(y) * raster.Width;
+        int first = 0, last = raster.Width - 1;
+        while (first <= last && row[first] == 0) ++first;
+        while (last >= first && row[last] == 0) --last;
+        if (first > last) continue;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+        leastSum = std::min(leastSum, first + y);
+        mostSum = std::max(mostSum, last + y);
+        leastDifference = std::min(leastDifference, first - y);
+        mostDifference = std::max(mostDifference, last - y);
+    }
+    if (left > right) return {};
+    const auto at = [](int x, int y) { return Vec2(float(x) + 0.5f, float(y) + 0.5f); };
+    return {at(left, leastSum - left),    at(left, left - leastDifference),
+            at(right, mostSum - right),   at(right, right - mostDifference),
+            at(leastSum - top, top),      at(top + mostDifference, top),
+            at(mostSum - bottom, bottom), at(bottom + leastDifference, bottom)};
+}
 
 /// The groups of the last plan, so that a group that only turns or moves is painted into a picture once and
 /// then placed as one. Kept beside the plan rather than in the raster cache, since a picture is of no use
@@ -254,27 +286,33 @@ public:
         return pictures;
     }
 
-    void BeginPlan() {
-        if (!fresh_.empty()) last_ = std::exchange(fresh_, {});
-    }
+    /// A picture goes as soon as a plan no longer shows its group, and the art that its contents hold with
+    /// it.
+    void BeginPlan() { last_ = std::exchange(fresh_, {}); }
     /// The plan is made again: what the first try kept does not count.
     void Replan() { fresh_.clear(); }
 
     /// The picture of `contents` if it only moved since the last plan, made if it must; null when the
-    /// group changed or rests, and is then better drawn as it is.
-    std::shared_ptr<Rendition> PictureFor(FramePlan contents, const Affine& placement, PixelBox size) {
+    /// group changed or rests, and is then better drawn as it is. Good until the next call.
+    const GroupPicture* PictureFor(FramePlan contents, const Affine& placement, PixelBox size) {
         const auto kept = std::ranges::find(last_, contents, &GroupPicture::Contents);
-        std::shared_ptr<Rendition> picture = kept != last_.end() ? kept->Picture : nullptr;
-        const bool moved = kept != last_.end() && kept->Placement != placement;
-        if (moved && !picture) {
-            picture = std::make_shared<Rendition>();
-            picture->Scale = Vec2(1);
-            picture->Window = size;
-            picture->Pixels = Raster(size.Width(), size.Height());
-            PaintSteps(contents, picture->Pixels);
+        if (kept == last_.end()) {
+            fresh_.push_back({std::move(contents), placement});
+            return nullptr;
         }
-        fresh_.push_back({std::move(contents), placement, picture});
-        return moved ? picture : nullptr;
+        const bool moved = kept->Placement != placement;
+        GroupPicture& group = fresh_.emplace_back(std::move(*kept));
+        last_.erase(kept);
+        group.Placement = placement;
+        if (moved && !group.Picture) {
+            group.Picture = std::make_shared<Rendition>();
+            group.Picture->Scale = Vec2(1);
+            group.Picture->Window = size;
+            group.Picture->Pixels = Raster(size.Width(), size.Height());
+            PaintSteps(group.Contents, group.Picture->Pixels);
+            group.Outline = OutlineOf(group.Picture->Pixels);
+        }
+        return moved ? &group : nullptr;
     }
 
 private:
@@ -339,30 +377,21 @@ private:
         }
         const PixelBox size{0, 0, used.Width() + 2, used.Height() + 2};
         const Affine placement = map * upright.Inverse() * Affine{.origin = -shift};
-        // Where the group shows, as tightly as its own steps show it.
-        Vec2 min(INFINITY), max(-INFINITY);
-        const auto take = [&](Vec2 point) {
-            const Vec2 placed = placement * point;
-            min = glm::min(min, placed);
-            max = glm::max(max, placed);
-        };
-        for (const PaintStep& step : steps) {
-            if (!step.Shape.Indices.empty()) {
-                for (const Vertex& vertex : step.Shape.Vertices) take(vertex.Position);
-                continue;
-            }
-            const Rect box = step.Bounds.ToRect();
-            for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)})
-                take(box.Min() + box.Size() * corner);
-        }
-        const PixelBox bounds =
-            PixelBox::Around(Rect::Between(min - 1.f, max + 1.f)).Intersection(inside.Clip);
-
-        std::shared_ptr<Rendition> picture =
+        const GroupPicture* group =
             GroupPictures::OfThisThread().PictureFor(std::move(steps), placement, size);
-        if (!picture) return Plan(contents, inside);
-        if (bounds.Empty()) return;
-        plan_.push_back({bounds, Color{}.WithAlpha(inside.Alpha), std::move(picture), placement});
+        if (!group) return Plan(contents, inside);
+
+        // Where the group shows: around its outline, with room for the pixels' own width and the filter.
+        Vec2 min(INFINITY), max(-INFINITY);
+        for (const Vec2 corner : group->Outline) {
+            min = glm::min(min, placement * corner);
+            max = glm::max(max, placement * corner);
+        }
+        const float reach = 1 + 0.71f * std::max(glm::length(placement.xAxis), glm::length(placement.yAxis));
+        const PixelBox bounds =
+            PixelBox::Around(Rect::Between(min - reach, max + reach)).Intersection(inside.Clip);
+        if (bounds.Empty() || group->Outline == std::array<Vec2, 8>{}) return;
+        plan_.push_back({bounds, Color{}.WithAlpha(inside.Alpha), group->Picture, placement});
     }
 
     FramePlan& plan_;
