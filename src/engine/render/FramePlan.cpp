@@ -1,9 +1,12 @@
 #include "engine/render/FramePlan.h"
 
 #include <array>
+#include <chrono>
 #include <climits>
+#include <future>
 #include <ranges>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/DrawList.h"
@@ -247,6 +250,8 @@ struct GroupPicture {
     /// Corners of an octagon around the centres of the picture's pixels that show: a round group's place
     /// stays nearly as small when it turns.
     std::array<Vec2, 8> Outline{};
+    /// The picture and its outline, being painted on a worker.
+    std::future<std::pair<std::shared_ptr<Rendition>, std::array<Vec2, 8>>> Painting;
 };
 
 /// The octagon around the pixels of `raster` that are not transparent, or nothing when none is.
@@ -304,18 +309,33 @@ public:
         GroupPicture& group = fresh_.emplace_back(std::move(*kept));
         last_.erase(kept);
         group.Placement = placement;
-        if (moved && !group.Picture) {
-            group.Picture = std::make_shared<Rendition>();
-            group.Picture->Scale = Vec2(1);
-            group.Picture->Window = size;
-            group.Picture->Pixels = Raster(size.Width(), size.Height());
-            PaintSteps(group.Contents, group.Picture->Pixels);
-            group.Outline = OutlineOf(group.Picture->Pixels);
+        // The picture is painted on a worker, which reads only finished pixels, while the group is drawn as
+        // it is: the first frames of a turn cost what they did without it. A graphics card turns a picture
+        // for nothing, and has taken the pixels of what it drew.
+        const bool drawnByCard = std::ranges::any_of(
+            group.Contents, [](const PaintStep& step) { return step.Image && step.Image->Texture; });
+        if (moved && !group.Picture && !group.Painting.valid() && !drawnByCard) {
+            group.Painting = std::async(std::launch::async, Paint, group.Contents, size);
         }
-        return moved ? &group : nullptr;
+        if (group.Painting.valid() &&
+            group.Painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            std::tie(group.Picture, group.Outline) = group.Painting.get();
+        }
+        return moved && group.Picture ? &group : nullptr;
     }
 
 private:
+    static std::pair<std::shared_ptr<Rendition>, std::array<Vec2, 8>> Paint(const FramePlan& contents,
+                                                                            PixelBox size) {
+        auto picture = std::make_shared<Rendition>();
+        picture->Scale = Vec2(1);
+        picture->Window = size;
+        picture->Pixels = Raster(size.Width(), size.Height());
+        PaintSteps(contents, picture->Pixels);
+        const std::array<Vec2, 8> outline = OutlineOf(picture->Pixels);
+        return {std::move(picture), outline};
+    }
+
     std::vector<GroupPicture> last_, fresh_;
 };
 

@@ -171,7 +171,7 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
     const int opacity = int(std::lround(Clamp01(alpha) * 256));
     if (width == 0 || height == 0 || opacity == 0 || part.Empty()) return;
     const Affine back = placement.Inverse();
-    const glm::dvec2 along(back.xAxis), down(back.yAxis);
+    const glm::dvec2 along(back.xAxis);
     const std::uint32_t* pixels = image.Pixels.data();
     constexpr double kOne = 1 << kFixedBits;
     const auto fixed = [&](double value) { return int(std::clamp(value * kOne, -2e9, 2e9)); };

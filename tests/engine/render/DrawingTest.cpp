@@ -337,36 +337,56 @@ DrawList Wheel(float degrees, Color label = Color::Hex(0xFFD000)) {
     return list;
 }
 
-TEST_F(Planning, AGroupThatOnlyTurnsIsPaintedOnceAndPlacedAsOnePicture) {
-    const auto pictureAt = [&](float degrees, Color label = Color::Hex(0xFFD000)) {
-        const FramePlan plan = Plan(Wheel(degrees, label));
-        // The background, and then the picture or the group's own steps.
-        return plan.size() == 2 && plan[1].Image && plan[1].Image->Window.Width() > 300 ? plan[1].Image
-                                                                                        : nullptr;
-    };
-    EXPECT_FALSE(pictureAt(0));
-    const auto picture = pictureAt(10);
+/// The wheel's picture, if a plan places it as one.
+std::shared_ptr<Rendition> PictureIn(const FramePlan& plan) {
+    // The background, and then the picture or the group's own steps.
+    const bool one = plan.size() == 2 && plan[1].Image && plan[1].Image->Window.Width() > 300;
+    return one ? plan[1].Image : nullptr;
+}
+
+class GroupPlanning : public Planning {
+protected:
+    /// The plan of the wheel turned to `degrees`, once it has turned long enough for its picture to be ready.
+    FramePlan TurnedTo(float degrees, Color label = kYellow) {
+        for (int frame = 0; frame < 1000; ++frame) {
+            if (PictureIn(Plan(Wheel(degrees - 1.f - float(frame % 2), label)))) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Plan(Wheel(degrees, label));
+    }
+
+    static constexpr Color kYellow = Color::Hex(0xFFD000), kGreen = Color::Hex(0x00FF00);
+};
+
+TEST_F(GroupPlanning, AGroupThatOnlyTurnsIsPaintedOnceAndPlacedAsOnePicture) {
+    EXPECT_FALSE(PictureIn(Plan(Wheel(0))));
+    // The first frames of the turn draw it as it is, while a worker paints its picture.
+    EXPECT_FALSE(PictureIn(Plan(Wheel(5))));
+    const auto picture = PictureIn(TurnedTo(10));
     ASSERT_TRUE(picture);
-    for (const float degrees : {20.f, 95.f, 181.f, 359.f}) EXPECT_EQ(pictureAt(degrees), picture) << degrees;
+    for (const float degrees : {20.f, 95.f, 181.f, 359.f}) {
+        EXPECT_EQ(PictureIn(Plan(Wheel(degrees))), picture) << degrees;
+    }
     // At rest it is drawn as it is, and once the contents change, a new picture is painted.
-    EXPECT_FALSE(pictureAt(359));
-    EXPECT_FALSE(pictureAt(30, Color::Hex(0x00FF00)));
-    const auto repainted = pictureAt(40, Color::Hex(0x00FF00));
+    EXPECT_FALSE(PictureIn(Plan(Wheel(359))));
+    EXPECT_FALSE(PictureIn(Plan(Wheel(30, kGreen))));
+    const auto repainted = PictureIn(TurnedTo(40, kGreen));
     EXPECT_TRUE(repainted);
     EXPECT_NE(repainted, picture);
 }
 
-TEST_F(Planning, AGroupTurnedAsOnePictureLooksAsItsItemsDrawnOneByOne) {
-    const auto paint = [&](float degrees) {
+TEST_F(GroupPlanning, AGroupTurnedAsOnePictureLooksAsItsItemsDrawnOneByOne) {
+    const auto paint = [](const FramePlan& plan) {
         Raster frame(400, 400);
-        PaintSteps(Plan(Wheel(degrees)), frame);
+        PaintSteps(plan, frame);
         return frame;
     };
     for (const float degrees : {0.f, 33.f, 90.f, 241.5f}) {
-        paint(degrees - 3);
-        const Raster picture = paint(degrees);
+        const FramePlan turned = TurnedTo(degrees);
+        ASSERT_TRUE(PictureIn(turned)) << degrees;
+        const Raster picture = paint(turned);
         // The same again rests, and is drawn item by item.
-        const Raster direct = paint(degrees);
+        const Raster direct = paint(Plan(Wheel(degrees)));
         test::KeepShot(picture.ToBitmap(), "group_picture");
         test::KeepShot(direct.ToBitmap(), "group_direct");
         double total = 0;
