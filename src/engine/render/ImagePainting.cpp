@@ -104,20 +104,67 @@ inline void BlendSample(const std::uint32_t* top, const std::uint32_t* bottom, i
     *to = std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(Over(source, under), zero)));
 }
 
-/// The same for two pixels side by side, of which both read within the image.
-inline void BlendPair(const std::uint32_t* first, const std::uint32_t* second, int width, int fx0, int fy0,
-                      int fx1, int fy1, int alpha, std::uint32_t* to) {
+/// The same for four pixels side by side, of which all read within `pixels`, an image `width` wide, both
+/// below 2^15. `u` and `v` hold their places on the image, in 32-bit lanes.
+inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i v, int alpha,
+                      std::uint32_t* to) {
+    // The column in the lower half of each lane and the line in the upper, each below 2^15: one
+    // multiply-add finds where the upper left pixel that each reads lies.
+    const __m128i places =
+        _mm_or_si128(_mm_srli_epi32(u, kFixedBits), _mm_and_si128(v, _mm_set1_epi32(-65536)));
+    alignas(16) std::int32_t index[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(index),
+                    _mm_madd_epi16(places, _mm_set1_epi32(width << 16 | 1)));
+    const std::uint32_t* const at[4] = {pixels + index[0], pixels + index[1], pixels + index[2],
+                                        pixels + index[3]};
+    const auto pairs = [](const std::uint32_t* one, const std::uint32_t* other) {
+        return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(one)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i*>(other)));
+    };
+    const __m128i top01 = pairs(at[0], at[1]), top23 = pairs(at[2], at[3]);
+    const __m128i bottom01 = pairs(at[0] + width, at[1] + width),
+                  bottom23 = pairs(at[2] + width, at[3] + width);
     const __m128i zero = _mm_setzero_si128();
-    const __m128i one = Rows(first, first + width), other = Rows(second, second + width);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(one, other), zero)) == 0xFFFF) return;
-    const __m128i source = Faded(_mm_packs_epi32(Filtered(one, fx0, fy0), Filtered(other, fx1, fy1)), alpha);
-    const __m128i pixels = _mm_packus_epi16(source, zero);
-    // Where both are opaque, what lies under them does not matter.
-    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(pixels, _mm_set1_epi32(-1))) & 0x88) == 0x88) {
-        return _mm_storel_epi64(reinterpret_cast<__m128i*>(to), pixels);
+    const __m128i any = _mm_or_si128(_mm_or_si128(top01, top23), _mm_or_si128(bottom01, bottom23));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) return;
+
+    constexpr int kShift = kFixedBits - kWeightBits;
+    const __m128i share = _mm_set1_epi32(kWhole - 1);
+    const __m128i fx = _mm_and_si128(_mm_srli_epi32(u, kShift), share);
+    const __m128i fy = _mm_and_si128(_mm_srli_epi32(v, kShift), share);
+    // Each pixel's share of its lower row in both halves of its lane, and (kWhole - fx, fx) in its lane.
+    const __m128i down = _mm_or_si128(fy, _mm_slli_epi32(fy, 16));
+    const __m128i across = _mm_or_si128(_mm_slli_epi32(fx, 16), _mm_sub_epi32(_mm_set1_epi32(kWhole), fx));
+    // Down first, in 16-bit lanes: top * kWhole + (bottom - top) * fy is below 2^15, so the wrapping
+    // product still comes out right.
+    const auto mixed = [&](__m128i top, __m128i bottom, __m128i downShare, __m128i acrossShare) {
+        const __m128i rows = _mm_add_epi16(_mm_slli_epi16(top, kWeightBits),
+                                           _mm_mullo_epi16(_mm_sub_epi16(bottom, top), downShare));
+        // Each channel of the left pixel beside the same of the right one, then weighed across.
+        const __m128i sides = _mm_unpacklo_epi16(rows, _mm_unpackhi_epi64(rows, rows));
+        const __m128i sum = _mm_madd_epi16(sides, acrossShare);
+        return _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(1 << (2 * kWeightBits - 1))),
+                              2 * kWeightBits);
+    };
+    const __m128i first = mixed(_mm_unpacklo_epi8(top01, zero), _mm_unpacklo_epi8(bottom01, zero),
+                                _mm_shuffle_epi32(down, 0x00), _mm_shuffle_epi32(across, 0x00));
+    const __m128i second = mixed(_mm_unpackhi_epi8(top01, zero), _mm_unpackhi_epi8(bottom01, zero),
+                                 _mm_shuffle_epi32(down, 0x55), _mm_shuffle_epi32(across, 0x55));
+    const __m128i third = mixed(_mm_unpacklo_epi8(top23, zero), _mm_unpacklo_epi8(bottom23, zero),
+                                _mm_shuffle_epi32(down, 0xAA), _mm_shuffle_epi32(across, 0xAA));
+    const __m128i fourth = mixed(_mm_unpackhi_epi8(top23, zero), _mm_unpackhi_epi8(bottom23, zero),
+                                 _mm_shuffle_epi32(down, 0xFF), _mm_shuffle_epi32(across, 0xFF));
+    const __m128i source01 = Faded(_mm_packs_epi32(first, second), alpha);
+    const __m128i source23 = Faded(_mm_packs_epi32(third, fourth), alpha);
+    const __m128i result = _mm_packus_epi16(source01, source23);
+    // Where all are opaque, what lies under them does not matter.
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(result, _mm_set1_epi32(-1))) & 0x8888) == 0x8888) {
+        return _mm_storeu_si128(reinterpret_cast<__m128i*>(to), result);
     }
-    const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(to)), zero);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(Over(source, under), zero));
+    const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
+                     _mm_packus_epi16(Over(source01, _mm_unpacklo_epi8(under, zero)),
+                                      Over(source23, _mm_unpackhi_epi8(under, zero))));
 }
 #else
 inline void BlendSample(const std::uint32_t* top, const std::uint32_t* bottom, int fx, int fy, int alpha,
@@ -143,10 +190,15 @@ inline void BlendSample(const std::uint32_t* top, const std::uint32_t* bottom, i
     *to = result;
 }
 
-inline void BlendPair(const std::uint32_t* first, const std::uint32_t* second, int width, int fx0, int fy0,
-                      int fx1, int fy1, int alpha, std::uint32_t* to) {
-    BlendSample(first, first + width, fx0, fy0, alpha, to);
-    BlendSample(second, second + width, fx1, fy1, alpha, to + 1);
+inline void BlendFour(const std::uint32_t* pixels, int width, const int u[4], const int v[4], int alpha,
+                      std::uint32_t* to) {
+    constexpr int kShift = kFixedBits - kWeightBits;
+    for (int each = 0; each < 4; ++each) {
+        const std::uint32_t* top =
+            pixels + std::size_t(v[each] >> kFixedBits) * width + (u[each] >> kFixedBits);
+        BlendSample(top, top + width, (u[each] >> kShift) & (kWhole - 1), (v[each] >> kShift) & (kWhole - 1),
+                    alpha, to + each);
+    }
 }
 #endif
 
@@ -160,6 +212,27 @@ void Narrow(double start, double step, double low, double high, int from, int& f
     if (a > b) std::swap(a, b);
     first = std::max(first, int(std::clamp(std::floor(a), -1e7, 1e7)));
     last = std::min(last, int(std::clamp(std::ceil(b), -1e7, 1e7)) + 1);
+}
+
+/// Narrows the steps [from, to) to those at which `start + step * at` stays within [0, high], exactly.
+void Keep(std::int64_t start, std::int64_t step, std::int64_t high, int& from, int& to) {
+    const auto floorOf = [](std::int64_t over, std::int64_t under) {
+        return over >= 0 ? over / under : -((under - 1 - over) / under);
+    };
+    std::int64_t least = 0, most = 0;
+    if (step == 0) {
+        if (start < 0 || start > high) to = from;
+        return;
+    }
+    if (step > 0) {
+        least = -floorOf(start, step);  // ceil(-start / step)
+        most = floorOf(high - start, step);
+    } else {
+        least = -floorOf(high - start, -step);  // ceil((start - high) / -step)
+        most = floorOf(start, -step);
+    }
+    from = int(std::max<std::int64_t>(from, least));
+    to = int(std::min<std::int64_t>(to, most + 1));
 }
 
 }  // namespace
@@ -176,47 +249,65 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
     constexpr double kOne = 1 << kFixedBits;
     const auto fixed = [&](double value) { return int(std::clamp(value * kOne, -2e9, 2e9)); };
     const int stepU = fixed(along.x), stepV = fixed(along.y);
+    constexpr int kShift = kFixedBits - kWeightBits;
+    // At the edge, what lies beyond the image is transparent.
+    const auto paintEdge = [&](std::int64_t u, std::int64_t v, std::uint32_t* to) {
+        const std::int64_t column = u >> kFixedBits, line = v >> kFixedBits;
+        if (column < -1 || column >= width || line < -1 || line >= height) return;
+        const auto texel = [&](std::int64_t px, std::int64_t py) {
+            return px >= 0 && px < width && py >= 0 && py < height ? pixels[std::size_t(py) * width + px]
+                                                                   : 0u;
+        };
+        const std::uint32_t around[4] = {texel(column, line), texel(column + 1, line),
+                                         texel(column, line + 1), texel(column + 1, line + 1)};
+        BlendSample(around, around + 2, int(u >> kShift) & (kWhole - 1), int(v >> kShift) & (kWhole - 1),
+                    opacity, to);
+    };
+    // Four at a time where the image is small enough for its places to be found in 16-bit lanes.
+    const bool small = width < 32768 && height < 32768;
     const auto paintRow = [&](int y, int first, int last) {
         // The place on the image whose pixels' centres are read, for the centre of the first pixel.
         const glm::dvec2 start = glm::dvec2(back * Vec2(float(first) + 0.5f, float(y) + 0.5f)) - 0.5;
-        std::uint32_t* row = target.Pixels.data() + std::size_t(y) * target.Width;
-        int u = fixed(start.x), v = fixed(start.y);
-        const unsigned columns = unsigned(width - 1), lines = unsigned(height - 1);
-        constexpr int kShift = kFixedBits - kWeightBits;
-        for (int x = first; x < last;) {
-            const int column = u >> kFixedBits, line = v >> kFixedBits;
-            const int fx = (u >> kShift) & (kWhole - 1), fy = (v >> kShift) & (kWhole - 1);
-            const bool inside = unsigned(column) < columns && unsigned(line) < lines;
-            const int u1 = u + stepU, v1 = v + stepV;
-            if (inside && x + 1 < last && unsigned(u1 >> kFixedBits) < columns &&
-                unsigned(v1 >> kFixedBits) < lines) {
-                const std::uint32_t* one = pixels + std::size_t(line) * width + column;
-                const std::uint32_t* other =
-                    pixels + std::size_t(v1 >> kFixedBits) * width + (u1 >> kFixedBits);
-                BlendPair(one, other, width, fx, fy, (u1 >> kShift) & (kWhole - 1),
-                          (v1 >> kShift) & (kWhole - 1), opacity, row + x);
-                x += 2;
-                u = u1 + stepU;
-                v = v1 + stepV;
-                continue;
-            }
-            const int here = x++;
-            u = u1;
-            v = v1;
-            if (inside) {
-                const std::uint32_t* top = pixels + std::size_t(line) * width + column;
-                BlendSample(top, top + width, fx, fy, opacity, row + here);
-                continue;
-            }
-            if (column < -1 || column >= width || line < -1 || line >= height) continue;
-            // At the edge, what lies beyond the image is transparent.
-            const auto texel = [&](int px, int py) {
-                return px >= 0 && px < width && py >= 0 && py < height ? pixels[std::size_t(py) * width + px]
-                                                                       : 0u;
-            };
-            const std::uint32_t around[4] = {texel(column, line), texel(column + 1, line),
-                                             texel(column, line + 1), texel(column + 1, line + 1)};
-            BlendSample(around, around + 2, fx, fy, opacity, row + here);
+        std::uint32_t* row = target.Pixels.data() + std::size_t(y) * target.Width + first;
+        const int u0 = fixed(start.x), v0 = fixed(start.y);
+        // The run of the row whose four pixels read all lie on the image.
+        int from = 0, to = last - first;
+        Keep(u0, stepU, (std::int64_t(width - 1) << kFixedBits) - 1, from, to);
+        Keep(v0, stepV, (std::int64_t(height - 1) << kFixedBits) - 1, from, to);
+        if (from >= to) from = to = last - first;
+        for (int at = 0; at < from; ++at) {
+            paintEdge(u0 + std::int64_t(stepU) * at, v0 + std::int64_t(stepV) * at, row + at);
+        }
+        int u = int(u0 + std::int64_t(stepU) * from), v = int(v0 + std::int64_t(stepV) * from);
+        const auto place = [&](int du, int dv) {
+            return pixels + std::size_t((v + dv) >> kFixedBits) * width + ((u + du) >> kFixedBits);
+        };
+        int at = from;
+#if defined(__SSE2__)
+        __m128i us = _mm_add_epi32(_mm_set1_epi32(u), _mm_setr_epi32(0, stepU, 2 * stepU, 3 * stepU));
+        __m128i vs = _mm_add_epi32(_mm_set1_epi32(v), _mm_setr_epi32(0, stepV, 2 * stepV, 3 * stepV));
+        const __m128i stepUs = _mm_set1_epi32(4 * stepU), stepVs = _mm_set1_epi32(4 * stepV);
+#endif
+        for (; small && at + 4 <= to; at += 4) {
+#if defined(__SSE2__)
+            BlendFour(pixels, width, us, vs, opacity, row + at);
+            us = _mm_add_epi32(us, stepUs);
+            vs = _mm_add_epi32(vs, stepVs);
+#else
+            const int us[4] = {u, u + stepU, u + 2 * stepU, u + 3 * stepU};
+            const int vs[4] = {v, v + stepV, v + 2 * stepV, v + 3 * stepV};
+            BlendFour(pixels, width, us, vs, opacity, row + at);
+#endif
+            u += 4 * stepU;
+            v += 4 * stepV;
+        }
+        for (; at < to; ++at, u += stepU, v += stepV) {
+            const std::uint32_t* top = place(0, 0);
+            BlendSample(top, top + width, (u >> kShift) & (kWhole - 1), (v >> kShift) & (kWhole - 1), opacity,
+                        row + at);
+        }
+        for (; at < last - first; ++at) {
+            paintEdge(u0 + std::int64_t(stepU) * at, v0 + std::int64_t(stepV) * at, row + at);
         }
     };
     // In tiles, whose pixels read a patch of the image that stays in the nearest cache.

@@ -236,6 +236,7 @@ TEST(Drawing, ReadsATurnedPictureBetweenPixelCentresAndFadesItsEdges) {
         {"shrunk", Affine::From({10, 20}, 12, Vec2(0.7f)), 1, {0, 0, 80, 70}},
         {"enlarged and cut", Affine::From({40, 10}, 100, Vec2(1.6f)), 1, {-10, 20, 35, 60}},
         {"a half turn", Affine::From({60, 40}, 180, Vec2(1)), 1, {0, 0, 80, 70}},
+        {"a quarter turn, shrunk", Affine::From({40, 35}, 90, Vec2(0.8f)), 1, {0, 0, 80, 70}},
     };
     for (const auto& each : cases) {
         Raster target(80, 70);
