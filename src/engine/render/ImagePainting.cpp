@@ -265,73 +265,79 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
     };
     // Four at a time where the image is small enough for its places to be found in 16-bit lanes.
     const bool small = width < 32768 && height < 32768;
-    const auto paintRow = [&](int y, int first, int last) {
-        // The place on the image whose pixels' centres are read, for the centre of the first pixel.
-        const glm::dvec2 start = glm::dvec2(back * Vec2(float(first) + 0.5f, float(y) + 0.5f)) - 0.5;
-        std::uint32_t* row = target.Pixels.data() + std::size_t(y) * target.Width + first;
-        const int u0 = fixed(start.x), v0 = fixed(start.y);
-        // The run of the row whose four pixels read all lie on the image.
-        int from = 0, to = last - first;
-        Keep(u0, stepU, (std::int64_t(width - 1) << kFixedBits) - 1, from, to);
-        Keep(v0, stepV, (std::int64_t(height - 1) << kFixedBits) - 1, from, to);
-        if (from >= to) from = to = last - first;
-        for (int at = 0; at < from; ++at) {
-            paintEdge(u0 + std::int64_t(stepU) * at, v0 + std::int64_t(stepV) * at, row + at);
-        }
-        int u = int(u0 + std::int64_t(stepU) * from), v = int(v0 + std::int64_t(stepV) * from);
-        const auto place = [&](int du, int dv) {
-            return pixels + std::size_t((v + dv) >> kFixedBits) * width + ((u + du) >> kFixedBits);
+    /// Where a row begins to read the image, and the run of it whose four pixels read all lie on the image.
+    struct RowStart {
+        int first = 0, last = 0, u = 0, v = 0, inFirst = 0, inLast = 0;
+    };
+    const auto paintRow = [&](int y, const RowStart& start, int first, int last) {
+        std::uint32_t* row = target.Pixels.data() + std::size_t(y) * target.Width;
+        const auto edge = [&](int x) {
+            const std::int64_t steps = x - start.first;
+            paintEdge(start.u + std::int64_t(stepU) * steps, start.v + std::int64_t(stepV) * steps, row + x);
         };
-        int at = from;
+        const int from = std::clamp(start.inFirst, first, last), to = std::clamp(start.inLast, from, last);
+        for (int x = first; x < from; ++x) edge(x);
+        int u = int(start.u + std::int64_t(stepU) * (from - start.first));
+        int v = int(start.v + std::int64_t(stepV) * (from - start.first));
+        int x = from;
 #if defined(__SSE2__)
         __m128i us = _mm_add_epi32(_mm_set1_epi32(u), _mm_setr_epi32(0, stepU, 2 * stepU, 3 * stepU));
         __m128i vs = _mm_add_epi32(_mm_set1_epi32(v), _mm_setr_epi32(0, stepV, 2 * stepV, 3 * stepV));
         const __m128i stepUs = _mm_set1_epi32(4 * stepU), stepVs = _mm_set1_epi32(4 * stepV);
 #endif
-        for (; small && at + 4 <= to; at += 4) {
+        for (; small && x + 4 <= to; x += 4) {
 #if defined(__SSE2__)
-            BlendFour(pixels, width, us, vs, opacity, row + at);
+            BlendFour(pixels, width, us, vs, opacity, row + x);
             us = _mm_add_epi32(us, stepUs);
             vs = _mm_add_epi32(vs, stepVs);
 #else
             const int us[4] = {u, u + stepU, u + 2 * stepU, u + 3 * stepU};
             const int vs[4] = {v, v + stepV, v + 2 * stepV, v + 3 * stepV};
-            BlendFour(pixels, width, us, vs, opacity, row + at);
+            BlendFour(pixels, width, us, vs, opacity, row + x);
 #endif
             u += 4 * stepU;
             v += 4 * stepV;
         }
-        for (; at < to; ++at, u += stepU, v += stepV) {
-            const std::uint32_t* top = place(0, 0);
+        for (; x < to; ++x, u += stepU, v += stepV) {
+            const std::uint32_t* top = pixels + std::size_t(v >> kFixedBits) * width + (u >> kFixedBits);
             BlendSample(top, top + width, (u >> kShift) & (kWhole - 1), (v >> kShift) & (kWhole - 1), opacity,
-                        row + at);
+                        row + x);
         }
-        for (; at < last - first; ++at) {
-            paintEdge(u0 + std::int64_t(stepU) * at, v0 + std::int64_t(stepV) * at, row + at);
-        }
+        for (; x < last; ++x) edge(x);
     };
     // In tiles, whose pixels read a patch of the image that stays in the nearest cache.
     constexpr int kTileRows = 16, kTileColumns = 64;
-    int firsts[kTileRows], lasts[kTileRows];
+    RowStart starts[kTileRows];
     for (int band = part.top; band < part.bottom; band += kTileRows) {
         const int rows = std::min(kTileRows, part.bottom - band);
         int from = part.right, to = part.left;
         for (int row = 0; row < rows; ++row) {
             // Only where some of the four pixels read lie on the image.
-            const glm::dvec2 start =
+            RowStart& start = starts[row] = {part.left, part.right};
+            const glm::dvec2 left =
                 glm::dvec2(back * Vec2(float(part.left) + 0.5f, float(band + row) + 0.5f)) - 0.5;
-            int& first = firsts[row] = part.left;
-            int& last = lasts[row] = part.right;
-            Narrow(start.x, along.x, -1.0, double(width), part.left, first, last);
-            Narrow(start.y, along.y, -1.0, double(height), part.left, first, last);
-            from = std::min(from, first);
-            to = std::max(to, last);
+            Narrow(left.x, along.x, -1.0, double(width), part.left, start.first, start.last);
+            Narrow(left.y, along.y, -1.0, double(height), part.left, start.first, start.last);
+            if (start.first >= start.last) continue;
+            from = std::min(from, start.first);
+            to = std::max(to, start.last);
+            // The place on the image whose pixels' centres are read, for the centre of the first pixel.
+            const glm::dvec2 place =
+                glm::dvec2(back * Vec2(float(start.first) + 0.5f, float(band + row) + 0.5f)) - 0.5;
+            start.u = fixed(place.x);
+            start.v = fixed(place.y);
+            int inFirst = 0, inLast = start.last - start.first;
+            Keep(start.u, stepU, (std::int64_t(width - 1) << kFixedBits) - 1, inFirst, inLast);
+            Keep(start.v, stepV, (std::int64_t(height - 1) << kFixedBits) - 1, inFirst, inLast);
+            if (inFirst >= inLast) inFirst = inLast = start.last - start.first;
+            start.inFirst = start.first + inFirst;
+            start.inLast = start.first + inLast;
         }
         for (int column = from; column < to; column += kTileColumns) {
             for (int row = 0; row < rows; ++row) {
-                const int first = std::max(firsts[row], column),
-                          last = std::min(lasts[row], column + kTileColumns);
-                if (first < last) paintRow(band + row, first, last);
+                const int first = std::max(starts[row].first, column),
+                          last = std::min(starts[row].last, column + kTileColumns);
+                if (first < last) paintRow(band + row, starts[row], first, last);
             }
         }
     }
