@@ -132,30 +132,34 @@ inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i
     const __m128i share = _mm_set1_epi32(kWhole - 1);
     const __m128i fx = _mm_and_si128(_mm_srli_epi32(u, kShift), share);
     const __m128i fy = _mm_and_si128(_mm_srli_epi32(v, kShift), share);
-    // Each pixel's share of its lower row in both halves of its lane, and (kWhole - fx, fx) in its lane.
+    // Each pixel's share of its lower row in both halves of its lane; its share of the right pixels, out of
+    // 2^15, in both halves of its lane.
     const __m128i down = _mm_or_si128(fy, _mm_slli_epi32(fy, 16));
-    const __m128i across = _mm_or_si128(_mm_slli_epi32(fx, 16), _mm_sub_epi32(_mm_set1_epi32(kWhole), fx));
+    const __m128i right = _mm_slli_epi32(fx, 15 - kWeightBits);
+    const __m128i across = _mm_or_si128(right, _mm_slli_epi32(right, 16));
     // Down first, in 16-bit lanes: top * kWhole + (bottom - top) * fy is below 2^15, so the wrapping
     // product still comes out right.
-    const auto mixed = [&](__m128i top, __m128i bottom, __m128i downShare, __m128i acrossShare) {
-        const __m128i rows = _mm_add_epi16(_mm_slli_epi16(top, kWeightBits),
-                                           _mm_mullo_epi16(_mm_sub_epi16(bottom, top), downShare));
-        // Each channel of the left pixel beside the same of the right one, then weighed across.
-        const __m128i sides = _mm_unpacklo_epi16(rows, _mm_unpackhi_epi64(rows, rows));
-        const __m128i sum = _mm_madd_epi16(sides, acrossShare);
-        return _mm_srli_epi32(_mm_add_epi32(sum, _mm_set1_epi32(1 << (2 * kWeightBits - 1))),
-                              2 * kWeightBits);
+    const auto down16 = [&](__m128i top, __m128i bottom, __m128i share) {
+        return _mm_add_epi16(_mm_slli_epi16(top, kWeightBits),
+                             _mm_mullo_epi16(_mm_sub_epi16(bottom, top), share));
     };
-    const __m128i first = mixed(_mm_unpacklo_epi8(top01, zero), _mm_unpacklo_epi8(bottom01, zero),
-                                _mm_shuffle_epi32(down, 0x00), _mm_shuffle_epi32(across, 0x00));
-    const __m128i second = mixed(_mm_unpackhi_epi8(top01, zero), _mm_unpackhi_epi8(bottom01, zero),
-                                 _mm_shuffle_epi32(down, 0x55), _mm_shuffle_epi32(across, 0x55));
-    const __m128i third = mixed(_mm_unpacklo_epi8(top23, zero), _mm_unpacklo_epi8(bottom23, zero),
-                                _mm_shuffle_epi32(down, 0xAA), _mm_shuffle_epi32(across, 0xAA));
-    const __m128i fourth = mixed(_mm_unpackhi_epi8(top23, zero), _mm_unpackhi_epi8(bottom23, zero),
-                                 _mm_shuffle_epi32(down, 0xFF), _mm_shuffle_epi32(across, 0xFF));
-    const __m128i source01 = Faded(_mm_packs_epi32(first, second), alpha);
-    const __m128i source23 = Faded(_mm_packs_epi32(third, fourth), alpha);
+    // Then across, two pixels at a time and at half that scale: left / 2 + (right - left) * fx / 2^8.
+    const auto across16 = [&](__m128i one, __m128i other, __m128i share) {
+        const __m128i left = _mm_unpacklo_epi64(one, other), rightSides = _mm_unpackhi_epi64(one, other);
+        const __m128i half =
+            _mm_add_epi16(_mm_srli_epi16(left, 1), _mm_mulhi_epi16(_mm_sub_epi16(rightSides, left), share));
+        return _mm_srli_epi16(_mm_add_epi16(half, _mm_set1_epi16(1 << (kWeightBits - 2))), kWeightBits - 1);
+    };
+    const __m128i first = down16(_mm_unpacklo_epi8(top01, zero), _mm_unpacklo_epi8(bottom01, zero),
+                                 _mm_shuffle_epi32(down, 0x00));
+    const __m128i second = down16(_mm_unpackhi_epi8(top01, zero), _mm_unpackhi_epi8(bottom01, zero),
+                                  _mm_shuffle_epi32(down, 0x55));
+    const __m128i third = down16(_mm_unpacklo_epi8(top23, zero), _mm_unpacklo_epi8(bottom23, zero),
+                                 _mm_shuffle_epi32(down, 0xAA));
+    const __m128i fourth = down16(_mm_unpackhi_epi8(top23, zero), _mm_unpackhi_epi8(bottom23, zero),
+                                  _mm_shuffle_epi32(down, 0xFF));
+    const __m128i source01 = Faded(across16(first, second, _mm_unpacklo_epi32(across, across)), alpha);
+    const __m128i source23 = Faded(across16(third, fourth, _mm_unpackhi_epi32(across, across)), alpha);
     const __m128i result = _mm_packus_epi16(source01, source23);
     // Where all are opaque, what lies under them does not matter.
     if ((_mm_movemask_epi8(_mm_cmpeq_epi8(result, _mm_set1_epi32(-1))) & 0x8888) == 0x8888) {
