@@ -9,18 +9,21 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Drawable.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Surroundings.h"
 
 namespace engine {
 namespace {
 
-/// One graphic or drawable, ready to be added.
+/// One graphic or drawable, ready to be added, or a group of graphics drawn as one.
 struct Item {
     Graphic* graphic;
     const Drawable* drawable;
     DrawList::State state;
     Rect rect;
+    /// The group's graphics, among `Composer::inGroups_`, which count from the group's own units.
+    std::size_t groupBegin = 0, groupEnd = 0;
 };
 
 /// Texts and mesh effects may reach somewhat beyond their rectangle, so only what is well away is left out.
@@ -67,8 +70,14 @@ private:
                                  ? View{camera->DrawsWorld, camera->Background, camera->WorldToScreen()}
                                  : View{});
         }
+        inGroups_.clear();
         WalkScenes([&](const Roles& roles, const Surroundings& at) {
             if (at.alpha <= 0) return false;
+            if (const CanvasGroup* group = IfEnabled(roles.group);
+                group && group->DrawnAsOne && !at.InWorld()) {
+                if (at.drawn && !IsFarOutOfSight(at)) AddGroup(group->Owner(), roles, at);
+                return false;
+            }
             for (Graphic* graphic : roles.graphics) AddGraphic(*graphic, at);
             for (const Drawable* drawable : roles.drawables) AddDrawable(*drawable, at);
             return true;
@@ -78,6 +87,28 @@ private:
     void AddGraphic(Graphic& graphic, const Surroundings& at) {
         if (!graphic.Enabled() || !at.drawn || IsFarOutOfSight(at)) return;
         Add(at.key, {&graphic, nullptr, {at.ToScreen(), at.alpha, at.clip}, at.rect});
+    }
+
+    /// Collects the graphics of `object` and of all below it, placed in its own units.
+    void AddGroup(const Object& object, const Roles& roles, const Surroundings& at) {
+        Surroundings inside = at;
+        inside.toWorld = inside.worldToScreen = {};
+        inside.alpha = 1;
+        inside.clip.reset();
+        const std::size_t begin = inGroups_.size();
+        const auto collect = [&](const Roles& below, const Surroundings& place) {
+            if (place.alpha <= 0) return false;
+            for (Graphic* graphic : below.graphics) {
+                if (graphic->Enabled())
+                    inGroups_.push_back({graphic, nullptr, {place.ToScreen(), place.alpha}, place.rect});
+            }
+            return true;
+        };
+        collect(roles, inside);
+        int count = at.treeOrder;
+        WalkChildren(object, inside, count, collect);
+        if (inGroups_.size() == begin) return;
+        Add(at.key, {nullptr, nullptr, {at.ToScreen(), at.alpha, at.clip}, at.rect, begin, inGroups_.size()});
     }
 
     void AddDrawable(const Drawable& drawable, const Surroundings& at) {
@@ -102,6 +133,10 @@ private:
     std::span<const Entry> DrawPass(DrawList& list, int pass, std::span<const Entry> entries) const {
         for (; !entries.empty() && entries.front().first.pass == pass; entries = entries.subspan(1)) {
             const Item& item = items_[entries.front().second];
+            if (item.groupEnd > item.groupBegin) {
+                DrawGroup(list, item);
+                continue;
+            }
             list.Current = item.state;
             Log::Guard(
                 [&] { item.graphic ? item.graphic->Draw(list, item.rect) : item.drawable->Draw(list); });
@@ -109,8 +144,21 @@ private:
         return entries;
     }
 
+    void DrawGroup(DrawList& list, const Item& group) const {
+        DrawList contents;
+        for (std::size_t index = group.groupBegin; index < group.groupEnd; ++index) {
+            const Item& item = inGroups_[index];
+            contents.Current = item.state;
+            Log::Guard([&] { item.graphic->Draw(contents, item.rect); });
+        }
+        contents.Current = {};
+        list.Current = group.state;
+        list.AddGroup(std::move(contents));
+    }
+
     std::vector<View> views_;
     std::vector<Item> items_;
+    std::vector<Item> inGroups_;
     std::vector<Entry> order_;
 };
 

@@ -40,6 +40,10 @@ public:
     /// Draws nothing, but has `sprite` rasterised ahead, off the main thread, at the size at which `area`
     /// would show it: for what is about to appear there, like the next page of a book.
     void AddUpcoming(const Sprite& sprite, const Rect& area);
+    /// Draws `contents`, whose states count from the units of the current one, as one thing: while only
+    /// where it lies changes from frame to frame, as when it turns, it is painted once into a picture of its
+    /// own, which each frame places. Its items are clipped only as the group is.
+    void AddGroup(DrawList contents);
 
     struct SpriteItem {
         Sprite Picture;
@@ -70,9 +74,15 @@ public:
 
         bool operator==(const UpcomingItem&) const = default;
     };
+    struct GroupItem {
+        std::shared_ptr<const DrawList> Contents;
+
+        /// Compares what the groups hold.
+        bool operator==(const GroupItem& other) const;
+    };
     struct Item {
         State Where;
-        std::variant<SpriteItem, MeshItem, TextItem, UpcomingItem> What;
+        std::variant<SpriteItem, MeshItem, TextItem, UpcomingItem, GroupItem> What;
 
         bool operator==(const Item&) const = default;
     };

@@ -1,10 +1,16 @@
 #include "engine/render/FramePlan.h"
 
+#include <array>
+#include <chrono>
+#include <climits>
+#include <future>
 #include <ranges>
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/ImagePainting.h"
 #include "engine/render/RasterCache.h"
 #include "engine/text/TextLayout.h"
 
@@ -62,15 +68,35 @@ private:
     std::vector<std::pair<Mesh, Mesh>> last_, fresh_;
 };
 
+/// Where the states of a list lead.
+struct Place {
+    /// From the list's units to the target's pixels.
+    Affine ToTarget;
+    /// Multiplies every state's.
+    float Alpha = 1;
+    PixelBox Clip;
+
+    static Place OnScreen(const PixelBox& screen) {
+        return {{{1, 0}, {0, -1}, {0, float(screen.bottom)}}, 1, screen};
+    }
+};
+
 /// Makes the step for one item.
 class Planner {
 public:
-    Planner(const DrawList::State& state, const PixelBox& screen, RasterCache& cache, bool veiled)
-        : cache_(cache), alpha_(state.Alpha), faint_(veiled || state.Alpha < 1), clip_(screen) {
-        const Affine flip{{1, 0}, {0, -1}, {0, screen.bottom}};
-        toTarget_ = Straightened(flip * state.ToScreen);
-        if (state.Clip) clip_ = PixelBox::Nearest(flip.Bounds(*state.Clip)).Intersection(screen);
+    Planner(const DrawList::State& state, const Place& place, RasterCache& cache, bool veiled)
+        : cache_(cache),
+          alpha_(state.Alpha * place.Alpha),
+          faint_(veiled || alpha_ < 1),
+          clip_(place.Clip),
+          toTarget_(Straightened(place.ToTarget * state.ToScreen)) {
+        if (state.Clip)
+            clip_ = PixelBox::Nearest(place.ToTarget.Bounds(*state.Clip)).Intersection(place.Clip);
     }
+
+    /// Where the items of a group that this planner places lead.
+    Place Inside() const { return {toTarget_, alpha_, clip_}; }
+    bool Faint() const { return faint_; }
 
     /// Nothing has been flattened to a line, and every number is finite.
     bool HasArea() const {
@@ -123,6 +149,9 @@ public:
         }
         return step;
     }
+
+    /// Groups are planned by `ItemPlanner`.
+    PaintStep operator()(const DrawList::GroupItem& /*item*/) const { return {}; }
 
     PaintStep operator()(const DrawList::UpcomingItem& item) const {
         const Artwork art{item.Picture};
@@ -212,24 +241,191 @@ bool PaintStep::IsOpaque() const {
 
 namespace {
 
+/// What a group of the last plans held, at the scale of the target, with the picture of it if it got one.
+struct GroupPicture {
+    /// The group's steps, in the picture's pixels.
+    FramePlan Contents;
+    Affine Placement;
+    std::shared_ptr<Rendition> Picture;
+    /// Corners of an octagon around the centres of the picture's pixels that show: a round group's place
+    /// stays nearly as small when it turns.
+    std::array<Vec2, 8> Outline{};
+    /// The picture and its outline, being painted on a worker.
+    std::future<std::pair<std::shared_ptr<Rendition>, std::array<Vec2, 8>>> Painting;
+};
+
+/// The octagon around the pixels of `raster` that are not transparent, or nothing when none is.
+std::array<Vec2, 8> OutlineOf(const Raster& raster) {
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    int leastSum = INT_MAX, mostSum = INT_MIN, leastDifference = INT_MAX, mostDifference = INT_MIN;
+    for (int y = 0; y < raster.Height; ++y) {
+        const std::uint32_t* row = raster.Pixels.data() + std::size_t(y) * raster.Width;
+        int first = 0, last = raster.Width - 1;
+        while (first <= last && row[first] == 0) ++first;
+        while (last >= first && row[last] == 0) --last;
+        if (first > last) continue;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+        leastSum = std::min(leastSum, first + y);
+        mostSum = std::max(mostSum, last + y);
+        leastDifference = std::min(leastDifference, first - y);
+        mostDifference = std::max(mostDifference, last - y);
+    }
+    if (left > right) return {};
+    const auto at = [](int x, int y) { return Vec2(float(x) + 0.5f, float(y) + 0.5f); };
+    return {at(left, leastSum - left),    at(left, left - leastDifference),
+            at(right, mostSum - right),   at(right, right - mostDifference),
+            at(leastSum - top, top),      at(top + mostDifference, top),
+            at(mostSum - bottom, bottom), at(bottom + leastDifference, bottom)};
+}
+
+/// The groups of the last plan, so that a group that only turns or moves is painted into a picture once and
+/// then placed as one. Kept beside the plan rather than in the raster cache, since a picture is of no use
+/// once its group has changed.
+class GroupPictures {
+public:
+    static GroupPictures& OfThisThread() {
+        thread_local GroupPictures pictures;
+        return pictures;
+    }
+
+    /// A picture goes as soon as a plan no longer shows its group, and the art that its contents hold with
+    /// it.
+    void BeginPlan() { last_ = std::exchange(fresh_, {}); }
+    /// The plan is made again: what the first try kept does not count.
+    void Replan() { fresh_.clear(); }
+
+    /// The picture of `contents` if it only moved since the last plan, made if it must; null when the
+    /// group changed or rests, and is then better drawn as it is. Good until the next call.
+    const GroupPicture* PictureFor(FramePlan contents, const Affine& placement, PixelBox size) {
+        const auto kept = std::ranges::find(last_, contents, &GroupPicture::Contents);
+        if (kept == last_.end()) {
+            fresh_.push_back({std::move(contents), placement});
+            return nullptr;
+        }
+        const bool moved = kept->Placement != placement;
+        GroupPicture& group = fresh_.emplace_back(std::move(*kept));
+        last_.erase(kept);
+        group.Placement = placement;
+        // The picture is painted on a worker, which reads only finished pixels, while the group is drawn as
+        // it is: the first frames of a turn cost what they did without it. A graphics card turns a picture
+        // for nothing, and has taken the pixels of what it drew.
+        const bool drawnByCard = std::ranges::any_of(
+            group.Contents, [](const PaintStep& step) { return step.Image && step.Image->Texture; });
+        if (moved && !group.Picture && !group.Painting.valid() && !drawnByCard) {
+            group.Painting = std::async(std::launch::async, Paint, group.Contents, size);
+        }
+        if (group.Painting.valid() &&
+            group.Painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            std::tie(group.Picture, group.Outline) = group.Painting.get();
+        }
+        return moved && group.Picture ? &group : nullptr;
+    }
+
+private:
+    static std::pair<std::shared_ptr<Rendition>, std::array<Vec2, 8>> Paint(const FramePlan& contents,
+                                                                            PixelBox size) {
+        auto picture = std::make_shared<Rendition>();
+        picture->Scale = Vec2(1);
+        picture->Window = size;
+        picture->Pixels = Raster(size.Width(), size.Height());
+        PaintSteps(contents, picture->Pixels);
+        const std::array<Vec2, 8> outline = OutlineOf(picture->Pixels);
+        return {std::move(picture), outline};
+    }
+
+    std::vector<GroupPicture> last_, fresh_;
+};
+
+/// Plans items from the front, so that what is hidden is not even rasterised.
+class ItemPlanner {
+public:
+    ItemPlanner(FramePlan& plan, const PixelBox& screen, RasterCache& cache, bool veiled = false)
+        : plan_(plan), screen_(screen), cache_(cache), veiled_(veiled) {}
+
+    /// Nothing behind can be seen.
+    bool Covered() const {
+        return !plan_.empty() && plan_.back().Bounds == screen_ && plan_.back().IsOpaque();
+    }
+
+    void Plan(const DrawList& list, const Place& place) {
+        for (const DrawList::Item& item : list.Items() | std::views::reverse) {
+            if (Covered()) return;
+            const Planner planner(item.Where, place, cache_, veiled_);
+            if (!planner.HasArea()) continue;
+            if (const auto* group = std::get_if<DrawList::GroupItem>(&item.What)) {
+                PlanGroup(*group->Contents, planner);
+                continue;
+            }
+            PaintStep step = std::visit(planner, item.What);
+            veiled_ |=
+                step.Bounds == screen_ && step.Tint.a >= kVeilAlpha && (!step.Image || step.Image->Opaque);
+            if (!step.Bounds.Empty()) plan_.push_back(std::move(step));
+        }
+    }
+
+private:
+    /// A group that turns or moves while it stays the same is placed as one picture, drawn upright at the
+    /// target's scale; otherwise its items are planned as any others.
+    void PlanGroup(const DrawList& contents, const Planner& planner) {
+        const Place inside = planner.Inside();
+        const Affine& map = inside.ToTarget;
+        const float turn = map.xAxis.x * map.yAxis.y - map.xAxis.y * map.yAxis.x;
+        // Rounded, so that a turn's rounding errors leave the picture as it was.
+        const auto snapped = [](Vec2 axis) { return std::round(glm::length(axis) * 4096) / 4096; };
+        const float width = snapped(map.xAxis), height = snapped(map.yAxis);
+        const Affine upright{{width, 0}, {0, std::copysign(height, turn)}};
+
+        FramePlan steps;
+        constexpr int kFar = 1 << 20;
+        const PixelBox far{-kFar, -kFar, kFar, kFar};
+        ItemPlanner(steps, far, cache_, planner.Faint()).Plan(contents, {upright, 1, far});
+        std::ranges::reverse(steps);
+        PixelBox used;
+        for (const PaintStep& step : steps) used = used.Union(step.Bounds);
+        if (used.Empty()) return;
+        // A pixel of transparency all round keeps the filter from reading past the picture.
+        const Vec2 shift = Vec2(1) - Vec2(used.left, used.top);
+        const Affine moved{.origin = shift};
+        for (PaintStep& step : steps) {
+            step.Bounds = {step.Bounds.left + int(shift.x), step.Bounds.top + int(shift.y),
+                           step.Bounds.right + int(shift.x), step.Bounds.bottom + int(shift.y)};
+            step.Placement = moved * step.Placement;
+            for (Vertex& vertex : step.Shape.Vertices) vertex.Position += shift;
+        }
+        const PixelBox size{0, 0, used.Width() + 2, used.Height() + 2};
+        const Affine placement = map * upright.Inverse() * Affine{.origin = -shift};
+        const GroupPicture* group =
+            GroupPictures::OfThisThread().PictureFor(std::move(steps), placement, size);
+        if (!group) return Plan(contents, inside);
+
+        // Where the group shows: around its outline, with room for the pixels' own width and the filter.
+        Vec2 min(INFINITY), max(-INFINITY);
+        for (const Vec2 corner : group->Outline) {
+            min = glm::min(min, placement * corner);
+            max = glm::max(max, placement * corner);
+        }
+        const float reach = 1 + 0.71f * std::max(glm::length(placement.xAxis), glm::length(placement.yAxis));
+        const PixelBox bounds =
+            PixelBox::Around(Rect::Between(min - reach, max + reach)).Intersection(inside.Clip);
+        if (bounds.Empty() || group->Outline == std::array<Vec2, 8>{}) return;
+        plan_.push_back({bounds, Color{}.WithAlpha(inside.Alpha), group->Picture, placement});
+    }
+
+    FramePlan& plan_;
+    PixelBox screen_;
+    RasterCache& cache_;
+    bool veiled_;
+};
+
 FramePlan PlanItems(const DrawList& list, const PixelBox& screen, RasterCache& cache) {
     FramePlan plan;
     plan.reserve(list.Items().size() + 1);
-    const auto covered = [&] {
-        return !plan.empty() && plan.back().Bounds == screen && plan.back().IsOpaque();
-    };
-
-    // From the front, so that what is hidden is not even rasterised.
-    bool veiled = false;
-    for (const DrawList::Item& item : list.Items() | std::views::reverse) {
-        if (covered()) break;
-        const Planner planner(item.Where, screen, cache, veiled);
-        if (!planner.HasArea()) continue;
-        PaintStep step = std::visit(planner, item.What);
-        veiled |= step.Bounds == screen && step.Tint.a >= kVeilAlpha && (!step.Image || step.Image->Opaque);
-        if (!step.Bounds.Empty()) plan.push_back(std::move(step));
-    }
-    if (!covered()) plan.push_back({screen, Color::Hex(0x000000)});
+    ItemPlanner planner(plan, screen, cache);
+    planner.Plan(list, Place::OnScreen(screen));
+    if (!planner.Covered()) plan.push_back({screen, Color::Hex(0x000000)});
     std::ranges::reverse(plan);
     return plan;
 }
@@ -297,9 +493,11 @@ FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& ca
     // of them rather than for their sum.
     cache.BeginLookAhead();
     Fringes::OfThisThread().BeginPlan();
+    GroupPictures::OfThisThread().BeginPlan();
     FramePlan plan = PlanItems(list, screen, cache);
     if (cache.EndLookAhead()) {
         Fringes::OfThisThread().BeginPlan();
+        GroupPictures::OfThisThread().Replan();
         plan = PlanItems(list, screen, cache);
     }
     return plan;
@@ -309,6 +507,7 @@ std::optional<FramePlan> PlanFrameUnlessWaiting(const DrawList& list, int width,
                                                 RasterCache& cache) {
     cache.BeginLookAhead();
     Fringes::OfThisThread().BeginPlan();
+    GroupPictures::OfThisThread().BeginPlan();
     FramePlan plan = PlanItems(list, {0, 0, width, height}, cache);
     if (cache.EndLookAhead()) return std::nullopt;
     return plan;

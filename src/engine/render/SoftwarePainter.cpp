@@ -1,12 +1,12 @@
 #include <SDL.h>
 #include <pixman.h>
 
-#include <cstring>
 #include <ranges>
 #include <span>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/render/ImagePainting.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/Triangles.h"
@@ -26,21 +26,6 @@ PixmanImage Solid(Color color) {
     const auto channel = [&](int shift) { return std::uint16_t((pixel >> shift & 255) * 0x101); };
     const pixman_color_t wide{channel(16), channel(8), channel(0), channel(24)};
     return {pixman_image_create_solid_fill(&wide), pixman_image_unref};
-}
-
-/// Makes `image` read as if placed by `step` and seen from `corner` of the target.
-void Resample(pixman_image_t* image, const PaintStep& step, Vec2 corner) {
-    const Affine back = step.Placement.Inverse() * Affine{.origin = corner};
-    const auto fixed = [](float value) {
-        return pixman_fixed_t(std::clamp(value, -3e4f, 3e4f) * pixman_fixed_1);
-    };
-    const pixman_transform_t transform{{{fixed(back.xAxis.x), fixed(back.yAxis.x), fixed(back.origin.x)},
-                                        {fixed(back.xAxis.y), fixed(back.yAxis.y), fixed(back.origin.y)},
-                                        {0, 0, pixman_fixed_1}}};
-    pixman_image_set_transform(image, &transform);
-    pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
-    // Around a turned image lies transparency, which smooths its edges.
-    pixman_image_set_repeat(image, step.IsUpright() ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
 }
 
 /// So many opaque middles of images are kept before those of images that have gone are looked for.
@@ -113,13 +98,9 @@ public:
         const std::vector<PixelBox> changed = ChangedRegions(shown_, plan);
         for (const PixelBox& box : changed) {
             Region uncovered(box);
-            FindShown(plan, uncovered, shownParts_);
-            PaintShown(shownParts_, frame_, canvas_.get());
+            FindShown(plan, uncovered);
+            PaintShown();
         }
-        // A frame that tints no picture lets the scratch go, which a large pop-up's panel leaves as large as
-        // the screen.
-        if (!tinted_) scratch_ = {};
-        tinted_ = false;
         shown_ = std::move(plan);
         Deliver(changed);
     }
@@ -146,10 +127,11 @@ private:
     }
 
     /// Finds, from the top, what shows of each of `steps` within `uncovered`, and takes out of that what
-    /// they cover. The parts go to `parts`, from the top. What is resampled or a mesh gets one part that
-    /// holds all that shows of it, as the sums along its rows might round otherwise elsewhere; the pixels in
-    /// it that a step above hides are then painted again by that step.
-    void FindShown(std::span<const PaintStep> steps, Region& uncovered, std::vector<Shown>& parts) {
+    /// they cover. The parts go to `shownParts_`, from the top. What is resampled or a mesh gets one part
+    /// that holds all that shows of it, as the sums along its rows might round otherwise elsewhere; the
+    /// pixels in it that a step above hides are then painted again by that step.
+    void FindShown(std::span<const PaintStep> steps, Region& uncovered) {
+        std::vector<Shown>& parts = shownParts_;
         for (const PaintStep& step : steps | std::views::reverse) {
             if (uncovered.Empty()) return;
             const bool whole = !step.Shape.Indices.empty() || (step.Image && !step.IsPlainCopy());
@@ -167,10 +149,9 @@ private:
     }
 
     /// Paints the parts, from the bottom, and forgets them.
-    void PaintShown(std::vector<Shown>& parts, Raster& target, pixman_image_t* canvas) {
-        for (const Shown& shown : parts | std::views::reverse)
-            PaintPart(*shown.Step, shown.Part, target, canvas);
-        parts.clear();
+    void PaintShown() {
+        for (const Shown& shown : shownParts_ | std::views::reverse) PaintPart(*shown.Step, shown.Part);
+        shownParts_.clear();
     }
 
     /// What of the target a step hides: nothing shows through it there.
@@ -190,60 +171,30 @@ private:
             step.Bounds);
     }
 
-    /// Paints a part of one step onto `target`, which `canvas` wraps.
-    void PaintPart(const PaintStep& step, const PixelBox& part, Raster& target, pixman_image_t* canvas) {
+    void PaintPart(const PaintStep& step, const PixelBox& part) {
         if (part.Empty()) return;
-        target_ = canvas;
         if (!step.Shape.Indices.empty()) {
-            PaintTriangles(step.Shape, step.Image ? &step.Image->Pixels : nullptr, part, target);
+            PaintTriangles(step.Shape, step.Image ? &step.Image->Pixels : nullptr, part, frame_);
         } else if (step.Image) {
-            PaintImage(step, part);
+            PaintImage(step, part, frame_);
         } else {
             Blend(Solid(step.Tint).get(), 0, 0, nullptr, part);
         }
     }
 
-    void PaintImage(const PaintStep& step, const PixelBox& part) {
-        Raster& raster = step.Image->Pixels;
-        const PixmanImage image =
-            Wrap(raster.Pixels.data(), raster.Width, raster.Height, step.Image->Opaque && step.IsUpright());
-        Vec2 corner = step.Placement.origin;
-        if (!step.IsPlainCopy()) {
-            corner = step.Bounds.ToRect().Min();
-            Resample(image.get(), step, corner);
-        }
-        const int x = part.left - int(corner.x), y = part.top - int(corner.y);
-
-        if (step.Tint == Color{}) return Blend(image.get(), x, y, nullptr, part);
-        const PixmanImage tint = Solid(step.Tint);
-        if (step.Tint.WithAlpha(1) == Color{}) return Blend(image.get(), x, y, tint.get(), part);
-
-        scratch_.resize(std::max(scratch_.size(), std::size_t(part.Area())));
-        tinted_ = true;
-        const PixmanImage tinted = Wrap(scratch_.data(), part.Width(), part.Height(), false);
-        pixman_image_set_component_alpha(tint.get(), true);
-        pixman_image_composite32(PIXMAN_OP_SRC, image.get(), tint.get(), tinted.get(), x, y, 0, 0, 0, 0,
-                                 part.Width(), part.Height());
-        Blend(tinted.get(), 0, 0, nullptr, part);
-    }
-
     /// Lays `source`, from its pixel (x, y), over a part of the frame.
     void Blend(pixman_image_t* source, int x, int y, pixman_image_t* mask, const PixelBox& part) {
-        pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target_, x, y, 0, 0, part.left, part.top,
+        pixman_image_composite32(PIXMAN_OP_OVER, source, mask, canvas_.get(), x, y, 0, 0, part.left, part.top,
                                  part.Width(), part.Height());
     }
 
     PixmanImage canvas_{nullptr, pixman_image_unref};
-    /// Where `Blend` lays what it is given.
-    pixman_image_t* target_ = nullptr;
     FramePlan shown_;
     std::vector<Shown> shownParts_;
     /// The opaque middles of the images painted lately.
     std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, PixelBox>> middles_;
     /// Those that outlived the last look for images that are gone.
     std::size_t keptMiddles_ = kLeastKeptMiddles;
-    std::vector<std::uint32_t> scratch_;
-    bool tinted_ = false;
 };
 
 /// Hands the frame to an SDL renderer as a texture, of which it updates the changed boxes.

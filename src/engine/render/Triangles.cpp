@@ -172,8 +172,8 @@ PixmanImage SolidImage(std::uint32_t premultiplied) {
 /// filtered and vectorised compositing through a mask of what they cover.
 class Run {
 public:
-    Run(const Raster* texture, const PixelBox& clip, Raster& target)
-        : texture_(texture), clip_(clip), target_(target) {}
+    Run(const Raster* texture, const PixelBox& clip, Raster& target, bool translucent)
+        : texture_(texture), clip_(clip), target_(target), translucent_(translucent) {}
 
     /// Takes the triangle into the run unless it does not fit; then the run must be painted first.
     bool Take(const Corner& a, const Corner& b, const Corner& c) {
@@ -279,9 +279,10 @@ private:
             pixman_image_create_bits(PIXMAN_a8, box.Width(), box.Height(),
                                      reinterpret_cast<std::uint32_t*>(mask_.data()), stride),
             pixman_image_unref);
-        const PixmanImage canvas(pixman_image_create_bits(PIXMAN_x8r8g8b8, target_.Width, target_.Height,
-                                                          target_.Pixels.data(), target_.Width * 4),
-                                 pixman_image_unref);
+        const PixmanImage canvas(
+            pixman_image_create_bits(translucent_ ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, target_.Width,
+                                     target_.Height, target_.Pixels.data(), target_.Width * 4),
+            pixman_image_unref);
         const PixmanImage solid = SolidImage(tint_);
         PixmanImage image(nullptr, pixman_image_unref), scratch(nullptr, pixman_image_unref);
         if (texture_) image = Texture();
@@ -352,6 +353,7 @@ private:
     const Raster* texture_;
     PixelBox clip_;
     Raster& target_;
+    bool translucent_;
     std::vector<std::array<const Corner*, 3>> triangles_;
     std::uint32_t tint_ = 0;
     Map map_;
@@ -364,7 +366,8 @@ private:
 
 }  // namespace
 
-void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& clip, Raster& target) {
+void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& clip, Raster& target,
+                    bool translucent) {
     // A long line crosses a small box with few of its triangles, so only the corners of those are prepared.
     thread_local std::vector<Corner> corners;
     thread_local std::vector<bool> prepared;
@@ -388,7 +391,7 @@ void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& cli
     };
     // Coverage is disjoint, so the runs and the triangles that blend their corners' tints may go in any
     // order.
-    Run run(texture, clip, target);
+    Run run(texture, clip, target, translucent);
     for (std::size_t at = 0; at + 2 < mesh.Indices.size(); at += 3) {
         if (outside(mesh.Indices[at], mesh.Indices[at + 1], mesh.Indices[at + 2])) continue;
         const auto [a, b, c] =

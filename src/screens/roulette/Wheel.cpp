@@ -1,5 +1,7 @@
 #include "screens/roulette/Wheel.h"
 
+#include "engine/ui/CanvasGroup.h"
+
 #include "game/economy/roulette/Roulette.h"
 #include "game/economy/roulette/RouletteLight.h"
 #include "game/economy/roulette/RoulettePointer.h"
@@ -7,7 +9,8 @@
 #include "screens/kit/Labels.h"
 #include "screens/kit/Pictures.h"
 
-// Turned pixels are the dear ones, so the disc is painted once, slice by slice, and the rim stands still.
+// Turned pixels are the dear ones, so the disc, slices, icons and amounts, is drawn as one picture that
+// turns, and the rim stands still.
 
 namespace screens {
 namespace {
@@ -133,6 +136,7 @@ Roulette& AddWheel(Object& parent, float diameter) {
     Object& object = parent.AddChild("Wheel").Place(anchor::Center, {}, Vec2(diameter));
     auto& wheel = object.Add<Roulette>();
     wheel.Rotator = object.AddChild("Disc");
+    wheel.Rotator->Add<CanvasGroup>().DrawnAsOne = true;
     wheel.spawner = AddPools(*wheel.Rotator, radius);
     Art(object, "economy/wheel_rim", Vec2(diameter));
     Art(object, "economy/wheel_hub", Vec2(0.4f * radius));

@@ -7,6 +7,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FramePlan.h"
+#include "engine/render/ImagePainting.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Pixels.h"
@@ -258,6 +259,79 @@ TEST(Drawing, AStackDraggedOverTheTableAndDroppedLeavesNoStalePixel) {
     SDL_FreeSurface(surface);
 }
 
+/// What a bilinear filter between pixel centres gives, with transparency around the image, laid over `under`.
+std::uint32_t Filtered(const Raster& image, const Affine& back, float alpha, int x, int y,
+                       std::uint32_t under) {
+    const Vec2 at = back * Vec2(float(x) + 0.5f, float(y) + 0.5f) - 0.5f;
+    const Vec2 base = glm::floor(at), share = at - base;
+    double channels[4] = {};
+    for (const auto& [dx, dy] : {std::pair(0, 0), {1, 0}, {0, 1}, {1, 1}}) {
+        const int px = int(base.x) + dx, py = int(base.y) + dy;
+        if (px < 0 || py < 0 || px >= image.Width || py >= image.Height) continue;
+        const double weight = (dx ? share.x : 1 - share.x) * (dy ? share.y : 1 - share.y);
+        for (int channel = 0; channel < 4; ++channel) {
+            channels[channel] +=
+                weight * double(image.Pixels[std::size_t(py) * image.Width + px] >> (channel * 8) & 255);
+        }
+    }
+    std::uint32_t result = 0;
+    const double kept = 1 - channels[3] * alpha / 255;
+    for (int channel = 0; channel < 4; ++channel) {
+        const double value = channels[channel] * alpha + double(under >> (channel * 8) & 255) * kept;
+        result |= std::uint32_t(std::clamp(std::lround(value), 0L, 255L)) << (channel * 8);
+    }
+    return result;
+}
+
+TEST(Drawing, ReadsATurnedPictureBetweenPixelCentresAndFadesItsEdges) {
+    // Premultiplied noise, with a transparent corner, so that both the inside and the edges show.
+    Raster image(37, 23);
+    std::uint32_t seed = 7;
+    for (std::size_t at = 0; at < image.Pixels.size(); ++at) {
+        seed = seed * 1664525 + 1013904223;
+        const std::uint32_t alpha = at % 37 < 5 && at < 37 * 6 ? 0 : 128 + (seed >> 25);
+        const auto channel = [&](int shift) { return (seed >> shift & 255) * alpha / 255; };
+        image.Pixels[at] = alpha << 24 | channel(0) << 16 | channel(8) << 8 | channel(16);
+    }
+    constexpr std::uint32_t kUnder = 0xFF306090;
+    const struct {
+        const char* Name;
+        Affine Placement;
+        float Alpha;
+        PixelBox Part;
+    } cases[] = {
+        {"turned", Affine::From({40, 30}, 30, Vec2(1)), 1, {0, 0, 80, 70}},
+        {"mirrored and faded", Affine::From({50, 10}, -70, {-1, 1}), 0.5f, {0, 0, 80, 70}},
+        {"shrunk", Affine::From({10, 20}, 12, Vec2(0.7f)), 1, {0, 0, 80, 70}},
+        {"enlarged and cut", Affine::From({40, 10}, 100, Vec2(1.6f)), 1, {-10, 20, 35, 60}},
+        {"a half turn", Affine::From({60, 40}, 180, Vec2(1)), 1, {0, 0, 80, 70}},
+        {"a quarter turn, shrunk", Affine::From({40, 35}, 90, Vec2(0.8f)), 1, {0, 0, 80, 70}},
+    };
+    for (const auto& each : cases) {
+        Raster target(80, 70);
+        std::ranges::fill(target.Pixels, kUnder);
+        PaintTurned(image, each.Placement, each.Alpha, each.Part, target);
+        const PixelBox part = each.Part.Intersection({0, 0, 80, 70});
+        int touched = 0;
+        for (int y = 0; y < 70; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                const std::uint32_t pixel = target.Pixels[std::size_t(y) * 80 + x];
+                const bool inside = part.Contains({x, y, x + 1, y + 1});
+                const std::uint32_t wanted =
+                    inside ? Filtered(image, each.Placement.Inverse(), each.Alpha, x, y, kUnder) : kUnder;
+                touched += pixel != kUnder;
+                // Weights of 7 bits, rounded in each direction: noise read half a pixel off would differ
+                // by far more.
+                for (int shift = 0; shift < 32; shift += 8) {
+                    ASSERT_NEAR(int(pixel >> shift & 255), int(wanted >> shift & 255), 3)
+                        << each.Name << " at " << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_GT(touched, 300) << each.Name;
+    }
+}
+
 class Planning : public testing::Test {
 protected:
     FramePlan Plan(const DrawList& list) {
@@ -304,6 +378,106 @@ TEST_F(Planning, MovingAndFlippingRasteriseOnceAndANewScaleSharpensWhenItLasts) 
     const PaintStep sharp = Settled([&] { return Card({100, 100}, Vec2(1.1f)); });
     EXPECT_NE(sharp.Image, image);
     EXPECT_TRUE(sharp.IsPlainCopy());
+}
+
+/// A wheel of two slices and a label, drawn as one group turned by `degrees` about (200, 200).
+DrawList Wheel(float degrees, Color label = Color::Hex(0xFFD000)) {
+    DrawList contents;
+    Mesh slices;
+    for (int slice = 0; slice < 2; ++slice) {
+        const Color tint = slice ? Color::Hex(0x2060C0) : Color::Hex(0xC02030);
+        const int first = int(slices.Vertices.size());
+        slices.Vertices.push_back({{0, 0}, tint});
+        for (int step = 0; step <= 8; ++step) {
+            const float angle = glm::radians(float(slice * 180 + step * 180 / 8));
+            slices.Vertices.push_back({Vec2(std::cos(angle), std::sin(angle)) * 150.f, tint});
+        }
+        for (int step = 0; step < 8; ++step) {
+            slices.Indices.insert(slices.Indices.end(), {first, first + step + 1, first + step + 2});
+        }
+    }
+    contents.AddMesh(slices);
+    contents.Current.ToScreen = Affine::From({0, 60}, 0, Vec2(1));
+    static const Sprite kLabel = Sprite::FromBitmap(Quarters());
+    contents.AddSprite(kLabel, Rect::Around({0, 0}, {60, 30}), label);
+    DrawList list;
+    list.AddSprite({}, {0, 0, 400, 400}, Color::Hex(0x204020));
+    list.Current.ToScreen = Affine::From({200, 200}, degrees, Vec2(1));
+    list.AddGroup(std::move(contents));
+    return list;
+}
+
+/// The wheel's picture, if a plan places it as one.
+std::shared_ptr<Rendition> PictureIn(const FramePlan& plan) {
+    // The background, and then the picture or the group's own steps.
+    const bool one = plan.size() == 2 && plan[1].Image && plan[1].Image->Window.Width() > 300;
+    return one ? plan[1].Image : nullptr;
+}
+
+class GroupPlanning : public Planning {
+protected:
+    /// The plan of the wheel turned to `degrees`, once it has turned long enough for its picture to be ready.
+    FramePlan TurnedTo(float degrees, Color label = kYellow) {
+        for (int frame = 0; frame < 1000; ++frame) {
+            if (PictureIn(Plan(Wheel(degrees - 1.f - float(frame % 2), label)))) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Plan(Wheel(degrees, label));
+    }
+
+    static constexpr Color kYellow = Color::Hex(0xFFD000), kGreen = Color::Hex(0x00FF00);
+};
+
+TEST_F(GroupPlanning, AGroupThatOnlyTurnsIsPaintedOnceAndPlacedAsOnePicture) {
+    EXPECT_FALSE(PictureIn(Plan(Wheel(0))));
+    // The first frames of the turn draw it as it is, while a worker paints its picture.
+    EXPECT_FALSE(PictureIn(Plan(Wheel(5))));
+    const auto picture = PictureIn(TurnedTo(10));
+    ASSERT_TRUE(picture);
+    for (const float degrees : {20.f, 95.f, 181.f, 359.f}) {
+        EXPECT_EQ(PictureIn(Plan(Wheel(degrees))), picture) << degrees;
+    }
+    // At rest it is drawn as it is, and once the contents change, a new picture is painted.
+    EXPECT_FALSE(PictureIn(Plan(Wheel(359))));
+    EXPECT_FALSE(PictureIn(Plan(Wheel(30, kGreen))));
+    const auto repainted = PictureIn(TurnedTo(40, kGreen));
+    EXPECT_TRUE(repainted);
+    EXPECT_NE(repainted, picture);
+}
+
+TEST_F(GroupPlanning, AGroupTurnedAsOnePictureLooksAsItsItemsDrawnOneByOne) {
+    const auto paint = [](const FramePlan& plan) {
+        Raster frame(400, 400);
+        PaintSteps(plan, frame);
+        return frame;
+    };
+    for (const float degrees : {0.f, 33.f, 90.f, 241.5f}) {
+        const FramePlan turned = TurnedTo(degrees);
+        ASSERT_TRUE(PictureIn(turned)) << degrees;
+        const Raster picture = paint(turned);
+        // The same again rests, and is drawn item by item.
+        const Raster direct = paint(Plan(Wheel(degrees)));
+        test::KeepShot(picture.ToBitmap(), "group_picture");
+        test::KeepShot(direct.ToBitmap(), "group_direct");
+        double total = 0;
+        int most = 0;
+        for (std::size_t at = 0; at < direct.Pixels.size(); ++at) {
+            for (const int shift : {0, 8, 16}) {
+                const int off =
+                    std::abs(int(picture.Pixels[at] >> shift & 255) - int(direct.Pixels[at] >> shift & 255));
+                total += off;
+                most = std::max(most, off);
+            }
+        }
+        // A slanted turn goes through the picture, which is filtered once more.
+        if (std::fmod(degrees, 90.f) != 0) {
+            EXPECT_NE(picture.Pixels, direct.Pixels) << degrees;
+        }
+        // Only the edges are filtered once more, which softens them by at most half a pixel: an edge out of
+        // place by a whole one would differ by all of the 160 between the slices' red and blue.
+        EXPECT_LT(total / double(direct.Pixels.size() * 3), 0.5) << degrees;
+        EXPECT_LE(most, 100) << degrees;
+    }
 }
 
 TEST_F(Planning, RasterisesNeitherWhatIsHiddenNorWhatIsOffScreen) {

@@ -138,6 +138,41 @@ TEST_F(CanvasTest, GroupsAndClipsDecideWhatIsVisible) {
     EXPECT_FALSE(IsVisible(box));
 }
 
+TEST_F(CanvasTest, AGroupDrawnAsOneTakesItsGraphicsInItsOwnUnitsToItsPlaceInTheOrder) {
+    AddMarkedBox(root, 1);
+    Object& disc = AddMarkedBox(root, 2);
+    disc.Rotation = 30;
+    auto& group = disc.Add<CanvasGroup>();
+    group.Alpha = 0.5f;
+    Object& inner = AddMarkedBox(disc, 3);
+    inner.Position = {20, 10, 0};
+    inner.Add<CanvasGroup>().Alpha = 0.5f;
+    AddMarkedBox(root, 4);
+    const DrawList apart = Compose();
+    ASSERT_EQ(apart.Items().size(), 4u);
+
+    group.DrawnAsOne = true;
+    const DrawList list = Compose();
+    ASSERT_EQ(list.Items().size(), 3u);
+    EXPECT_EQ(std::get<DrawList::SpriteItem>(list.Items()[0].What).Tint, Mark(1));
+    EXPECT_EQ(std::get<DrawList::SpriteItem>(list.Items()[2].What).Tint, Mark(4));
+    const DrawList::State& place = list.Items()[1].Where;
+    EXPECT_EQ(place.Alpha, 0.5f);
+    const DrawList& contents = *std::get<DrawList::GroupItem>(list.Items()[1].What).Contents;
+    ASSERT_EQ(contents.Items().size(), 2u);
+    for (int at = 0; at < 2; ++at) {
+        const DrawList::Item& item = contents.Items()[at];
+        const DrawList::Item& alone = apart.Items()[at + 1];
+        EXPECT_EQ(item.What, alone.What);
+        EXPECT_FLOAT_EQ(place.Alpha * item.Where.Alpha, alone.Where.Alpha);
+        for (const Vec2 corner : {Vec2(0, 0), Vec2(100, 0), Vec2(0, 100)}) {
+            const Vec2 grouped = place.ToScreen * (item.Where.ToScreen * corner);
+            EXPECT_LT(glm::distance(grouped, alone.Where.ToScreen * corner), 1e-3f) << at;
+        }
+    }
+    EXPECT_EQ(contents.Items()[0].Where.ToScreen, Affine{});
+}
+
 TEST_F(CanvasTest, AnImageKeepsItsShapeOrFillsASector) {
     Image& image = *AddBox(root, "Image", {0, 0, 200, 100}).Get<Image>();
     image.Picture = Sprite::RoundedBox(8);
