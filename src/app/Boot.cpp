@@ -6,7 +6,6 @@
 #include "engine/App.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
-#include "engine/text/TextLayout.h"
 #include "game/presentation/TavloLocalization/Localization.h"
 #include "platform/desktop/DesktopShareSheet.h"
 #include "screens/Screens.h"
@@ -45,8 +44,6 @@ fs::path FindAssets(const fs::path& program) {
 }
 
 void LoadContent() {
-    // The fonts' configuration takes longer to load than the window to open, and the first frame would wait.
-    engine::TextLayout::LoadFontsAhead();
     engine::Resources::SetRoot(FindAssets(fs::canonical("/proc/self/exe")));
     screens::RegisterAll();
     platform::DesktopShareSheet::Translate = game::Localization::TranslateNoError;

@@ -2,9 +2,7 @@
 
 #include <fmt/format.h>
 #include <pango/pangocairo.h>
-#include <pthread.h>
 
-#include <future>
 #include <span>
 #include <unordered_map>
 #include <utility>
@@ -38,9 +36,7 @@ using Owned = std::unique_ptr<T, Freeing<Free>>;
 
 PangoContext* SharedContext() {
     static PangoContext* const shared = [] {
-        // A font map of its own rather than the thread's default, since it may be made on a worker.
-        const Owned<PangoFontMap> fonts(pango_cairo_font_map_new());
-        PangoContext* context = pango_font_map_create_context(fonts.get());
+        PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
         const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
         cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -213,42 +209,11 @@ private:
     const Owned<PangoLayout> layout_{pango_layout_new(SharedContext())};
 };
 
-namespace {
-
-/// Set while the fonts load on a worker; whatever lays out a text waits for it first.
-std::future<void>& FontsLoading() {
-    static std::future<void> loading;
-    return loading;
-}
-
-void WaitForFonts() {
-    if (std::future<void>& loading = FontsLoading(); loading.valid()) loading.get();
-}
-
-}  // namespace
-
 TextLayout::TextLayout() = default;
 TextLayout::~TextLayout() = default;
 
-void TextLayout::LoadFontsAhead() {
-    static bool asked = false;
-    if (std::exchange(asked, true)) return;
-    // A process forked from this one would have the worker's results, but not the worker to wait for.
-    pthread_atfork(WaitForFonts, nullptr, nullptr);
-    FontsLoading() = std::async(std::launch::async, [] {
-        // Shaping a few characters in each weight finds and opens the faces, which the fonts' cache keeps.
-        for (const bool bold : {false, true}) {
-            TextStyle style;
-            style.Bold = bold;
-            TextLayout unused;
-            Builder(unused, "Klondike 0123456789", style).Build({});
-        }
-    });
-}
-
 std::shared_ptr<const TextLayout> TextLayout::Make(const std::string& text, const TextStyle& style,
                                                    std::optional<float> width, bool wrap) {
-    WaitForFonts();
     // Two generations: what is asked for again before the next turn of them stays.
     static std::unordered_map<std::string, std::shared_ptr<const TextLayout>> recent, older;
     const std::string key =

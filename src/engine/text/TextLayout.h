@@ -48,10 +48,6 @@ public:
     /// inside one that is too long. Bytes that are not UTF-8 show as a replacement mark.
     static std::shared_ptr<const TextLayout> Make(const std::string& text, const TextStyle& style,
                                                   std::optional<float> width = {}, bool wrap = true);
-    /// Starts loading the system's font configuration and the faces that most texts use on a worker, so that
-    /// the program can go on with its start meanwhile; the first text to be laid out waits for it. Call it
-    /// before any text is laid out, on the thread that lays texts out; it acts once.
-    static void LoadFontsAhead();
     /// How far one character moves the cursor.
     static float Advance(char32_t character, const TextStyle& style);
 
