@@ -161,8 +161,8 @@ private:
     /// Paints the parts, from the bottom, and forgets them.
     void PaintShown() {
         for (const Shown& shown : shownParts_ | std::views::reverse) {
-            if (shown.Within) {
-                PaintClipped(*shown.Step, shown.Part, *shown.Within);
+            if (LaysInOneGo(*shown.Step)) {
+                PaintLaid(*shown.Step, shown.Part, shown.Within);
             } else {
                 PaintPart(*shown.Step, shown.Part);
             }
@@ -178,25 +178,37 @@ private:
         return *regions_[usedRegions_];
     }
 
-    /// An image laid pixel for pixel, whole or faded: pixman then takes a clip of many pieces at once.
+    /// An image laid pixel for pixel, whole, faded or as a shadow of its shape: pixman then takes a clip of
+    /// many pieces at once.
     static bool LaysInOneGo(const PaintStep& step) {
-        return step.Shape.Indices.empty() &&
-               (!step.Image || (step.IsPlainCopy() && step.Tint.WithAlpha(1) == Color{}));
+        if (!step.Shape.Indices.empty()) return false;
+        return !step.Image ||
+               (step.IsPlainCopy() && (step.Tint.WithAlpha(1) == Color{} || IsShadow(step.Tint)));
     }
 
-    /// Lays a step that `LaysInOneGo` over the pixels of `within`, whose extents are `part`.
-    void PaintClipped(const PaintStep& step, const PixelBox& part, Region& within) {
-        within.Clip(canvas_.get());
+    static bool IsShadow(Color tint) { return tint.r == 0 && tint.g == 0 && tint.b == 0; }
+
+    /// Lays a step that `LaysInOneGo` over `part`, or only over the pixels of `within`, whose extents it is.
+    void PaintLaid(const PaintStep& step, const PixelBox& part, Region* within) {
+        if (within) within->Clip(canvas_.get());
         if (!step.Image) {
             Blend(Solid(step.Tint).get(), 0, 0, nullptr, part);
         } else {
             const int x = part.left - int(step.Placement.origin.x),
                       y = part.top - int(step.Placement.origin.y);
-            const PixmanImage fade =
-                step.Tint == Color{} ? PixmanImage{nullptr, pixman_image_unref} : Solid(step.Tint);
-            Blend(SourceOf(*step.Image), x, y, fade.get(), part);
+            pixman_image_t* image = SourceOf(*step.Image);
+            if (step.Tint == Color{}) {
+                Blend(image, x, y, nullptr, part);
+            } else if (IsShadow(step.Tint)) {
+                // Black, as strong as the tint, where the image is: what the image tinted black would lay,
+                // without tinting it first.
+                pixman_image_composite32(PIXMAN_OP_OVER, Solid(step.Tint).get(), image, canvas_.get(), 0, 0,
+                                         x, y, part.left, part.top, part.Width(), part.Height());
+            } else {
+                Blend(image, x, y, Solid(step.Tint).get(), part);
+            }
         }
-        Region::LiftClip(canvas_.get());
+        if (within) Region::LiftClip(canvas_.get());
     }
 
     /// The image of `picture` for pixman, made once a frame.
