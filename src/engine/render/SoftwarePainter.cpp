@@ -94,15 +94,17 @@ public:
     void Paint(FramePlan plan) override {
         const PixelBox screen = plan.front().Bounds;
         if (screen != PixelBox{0, 0, frame_.Width, frame_.Height}) Resize(screen.Width(), screen.Height());
-        const std::vector<PixelBox> changed = ChangedRegions(shown_, plan);
-        for (const PixelBox& box : changed) {
+        changed_ = ChangedRegions(shown_, plan);
+        for (const PixelBox& box : changed_) {
             Region uncovered(box);
             FindShown(plan, uncovered);
             PaintShown();
         }
         shown_ = std::move(plan);
-        Deliver(changed);
+        Deliver(changed_);
     }
+
+    std::optional<std::vector<PixelBox>> Changed() const override { return changed_; }
 
 protected:
     virtual void Resized() {}
@@ -256,6 +258,7 @@ private:
 
     PixmanImage canvas_{nullptr, pixman_image_unref};
     FramePlan shown_;
+    std::vector<PixelBox> changed_;
     std::vector<Shown> shownParts_;
     /// Regions for the parts that show in pieces, kept from box to box; the first `usedRegions_` are taken.
     std::vector<std::unique_ptr<Region>> regions_;
