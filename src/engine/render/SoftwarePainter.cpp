@@ -213,7 +213,7 @@ private:
         if (within) Region::LiftClip(canvas_.get());
     }
 
-    /// The image of `picture` for pixman, made once a frame.
+    /// The image of `picture` for pixman, made once a box.
     pixman_image_t* SourceOf(Rendition& picture) {
         auto [kept, fresh] = sources_.try_emplace(&picture, nullptr, pixman_image_unref);
         if (fresh)
@@ -263,7 +263,7 @@ private:
     /// Regions for the parts that show in pieces, kept from box to box; the first `usedRegions_` are taken.
     std::vector<std::unique_ptr<Region>> regions_;
     std::size_t usedRegions_ = 0;
-    /// The images of the pictures that the box being painted lays within a clip.
+    /// The images of the pictures that the box being painted has laid.
     std::unordered_map<const Rendition*, PixmanImage> sources_;
     /// The opaque middles of the images painted lately.
     std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, PixelBox>> middles_;
