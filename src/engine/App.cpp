@@ -34,8 +34,12 @@ void RunFrame(float realSeconds, const std::function<void()>& draw, float rested
     Hooks::Update();
     Routines::ResumeDue();
     Hooks::Animate();
-    Canvas::ForceUpdateAll();
-    if (draw) Log::Guard(draw);
+    // Drawing lays out first, and nothing runs between the two: a second walk would find nothing to do.
+    if (draw) {
+        Log::Guard(draw);
+    } else {
+        Canvas::ForceUpdateAll();
+    }
     Routines::ResumeAtEndOfFrame();
     Hooks::DestroyDoomed();
     AudioOutput::Update();

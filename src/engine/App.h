@@ -9,7 +9,8 @@ namespace engine::App {
 inline int TargetFrameRate = 60;
 
 /// Runs one frame that comes `realSeconds` after the last, of which `restedSeconds` were a planned rest (see
-/// `Time::Advance`). `draw` is called where the frame is drawn; a run without a display leaves it empty.
+/// `Time::Advance`). `draw` is called where the frame is drawn, and lays the canvases out first, as
+/// `Renderer::DrawScenes` does; a run without a display leaves it empty, and the frame then lays out alone.
 void RunFrame(float realSeconds, const std::function<void()>& draw = {}, float restedSeconds = 0);
 
 /// Real seconds from the end of the last frame until the run needs another: 0 while something moves, a

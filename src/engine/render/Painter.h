@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/render/FramePlan.h"
 
@@ -27,6 +29,9 @@ public:
     virtual void Present() = 0;
     /// The next `Present` puts all of it there again, as after the window was uncovered.
     virtual void ShowAllAgain() {}
+    /// The boxes that the last `Paint` changed, in the target's pixels from its top left; nothing when it
+    /// does not tell them apart.
+    virtual std::optional<std::vector<PixelBox>> Changed() const { return std::nullopt; }
 };
 
 }  // namespace engine

@@ -94,7 +94,19 @@ bool Renderer::DrawScenes(bool force, const std::function<void(DrawList&)>& abov
     std::swap(parts.Composed, parts.Shown);
     (parts.Cache.UsedStandIn() ? parts.StandInAt : parts.ShownAt) = parts.Output();
     if (force) parts.Brush->ShowAllAgain();
-    if (changed) Pointer::ScreenChanged();
+    if (changed) {
+        // Only a change where the pointer is can put something else under it.
+        const auto boxes = parts.Brush->Changed();
+        if (!boxes || force) {
+            Pointer::ScreenChanged();
+        } else {
+            const int height = parts.Output().Height();
+            for (const PixelBox& box : *boxes) {
+                Pointer::ScreenChangedWithin(
+                    {float(box.left), float(height - box.bottom), float(box.Width()), float(box.Height())});
+            }
+        }
+    }
     return true;
 }
 

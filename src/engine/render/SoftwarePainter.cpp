@@ -48,6 +48,18 @@ public:
     }
     void Add(const Region& other) { pixman_region32_union(&region_, &region_, &other.region_); }
     void Remove(const Region& other) { pixman_region32_subtract(&region_, &region_, &other.region_); }
+    /// Becomes what of `other` lies within `box`.
+    void SetToPartOf(const Region& other, const PixelBox& box) {
+        pixman_region32_intersect_rect(&region_, &other.region_, box.left, box.top, unsigned(box.Width()),
+                                       unsigned(box.Height()));
+    }
+    PixelBox Extents() const {
+        const pixman_box32_t* box = pixman_region32_extents(&region_);
+        return Empty() ? PixelBox{} : PixelBox{box->x1, box->y1, box->x2, box->y2};
+    }
+    /// Keeps what is composited into `image` within this region until `LiftClip`.
+    void Clip(pixman_image_t* image) { pixman_image_set_clip_region32(image, &region_); }
+    static void LiftClip(pixman_image_t* image) { pixman_image_set_clip_region32(image, nullptr); }
 
 private:
     pixman_region32_t region_;
@@ -82,15 +94,17 @@ public:
     void Paint(FramePlan plan) override {
         const PixelBox screen = plan.front().Bounds;
         if (screen != PixelBox{0, 0, frame_.Width, frame_.Height}) Resize(screen.Width(), screen.Height());
-        const std::vector<PixelBox> changed = ChangedRegions(shown_, plan);
-        for (const PixelBox& box : changed) {
+        changed_ = ChangedRegions(shown_, plan);
+        for (const PixelBox& box : changed_) {
             Region uncovered(box);
             FindShown(plan, uncovered);
             PaintShown();
         }
         shown_ = std::move(plan);
-        Deliver(changed);
+        Deliver(changed_);
     }
+
+    std::optional<std::vector<PixelBox>> Changed() const override { return changed_; }
 
 protected:
     virtual void Resized() {}
@@ -104,6 +118,8 @@ private:
     struct Shown {
         const PaintStep* Step;
         PixelBox Part;
+        /// The pieces of `Part` that show, when there are several and the step is painted within them.
+        Region* Within = nullptr;
     };
 
     void Resize(int width, int height) {
@@ -117,28 +133,93 @@ private:
     /// they cover. The parts go to `shownParts_`, from the top. What is resampled or a mesh gets one part
     /// that holds all that shows of it, as the sums along its rows might round otherwise elsewhere; the
     /// pixels in it that a step above hides are then painted again by that step.
+    ///
+    /// A step that pixman lays in one go, however many pieces show of it, is painted once within a clip of
+    /// those pieces: a card in a fanned column shows a strip at its top and a sliver along each side, and
+    /// one call for each would cost more than their pixels.
     void FindShown(std::span<const PaintStep> steps, Region& uncovered) {
         std::vector<Shown>& parts = shownParts_;
         for (const PaintStep& step : steps | std::views::reverse) {
             if (uncovered.Empty()) return;
+            if (uncovered.Extents().Intersection(step.Bounds).Empty()) continue;
             const bool whole = !step.Shape.Indices.empty() || (step.Image && !step.IsPlainCopy());
-            const std::size_t first = parts.size();
-            PixelBox all;
-            for (const pixman_box32_t& box : uncovered.Boxes()) {
-                const PixelBox part = PixelBox{box.x1, box.y1, box.x2, box.y2}.Intersection(step.Bounds);
-                if (part.Empty()) continue;
-                all = all.Union(part);
-                if (!whole) parts.push_back({&step, part});
+            Region& seen = SpareRegion();
+            seen.SetToPartOf(uncovered, step.Bounds);
+            if (seen.Empty()) continue;
+            const std::size_t pieces = seen.Boxes().size();
+            if (whole || pieces == 1) {
+                parts.push_back({&step, seen.Extents()});
+            } else if (LaysInOneGo(step)) {
+                parts.push_back({&step, seen.Extents(), &seen});
+                ++usedRegions_;
+            } else {
+                for (const pixman_box32_t& box : seen.Boxes())
+                    parts.push_back({&step, {box.x1, box.y1, box.x2, box.y2}});
             }
-            if (whole && !all.Empty()) parts.push_back({&step, all});
-            if (parts.size() > first) uncovered.Remove(Cover(step));
+            uncovered.Remove(Cover(step));
         }
     }
 
     /// Paints the parts, from the bottom, and forgets them.
     void PaintShown() {
-        for (const Shown& shown : shownParts_ | std::views::reverse) PaintPart(*shown.Step, shown.Part);
+        for (const Shown& shown : shownParts_ | std::views::reverse) {
+            if (LaysInOneGo(*shown.Step)) {
+                PaintLaid(*shown.Step, shown.Part, shown.Within);
+            } else {
+                PaintPart(*shown.Step, shown.Part);
+            }
+        }
         shownParts_.clear();
+        usedRegions_ = 0;
+        sources_.clear();
+    }
+
+    /// A region of the pool that no part holds yet.
+    Region& SpareRegion() {
+        if (usedRegions_ == regions_.size()) regions_.push_back(std::make_unique<Region>());
+        return *regions_[usedRegions_];
+    }
+
+    /// An image laid pixel for pixel, whole, faded or as a shadow of its shape: pixman then takes a clip of
+    /// many pieces at once.
+    static bool LaysInOneGo(const PaintStep& step) {
+        if (!step.Shape.Indices.empty()) return false;
+        return !step.Image ||
+               (step.IsPlainCopy() && (step.Tint.WithAlpha(1) == Color{} || IsShadow(step.Tint)));
+    }
+
+    static bool IsShadow(Color tint) { return tint.r == 0 && tint.g == 0 && tint.b == 0; }
+
+    /// Lays a step that `LaysInOneGo` over `part`, or only over the pixels of `within`, whose extents it is.
+    void PaintLaid(const PaintStep& step, const PixelBox& part, Region* within) {
+        if (within) within->Clip(canvas_.get());
+        if (!step.Image) {
+            Blend(Solid(step.Tint).get(), 0, 0, nullptr, part);
+        } else {
+            const int x = part.left - int(step.Placement.origin.x),
+                      y = part.top - int(step.Placement.origin.y);
+            pixman_image_t* image = SourceOf(*step.Image);
+            if (step.Tint == Color{}) {
+                Blend(image, x, y, nullptr, part);
+            } else if (IsShadow(step.Tint)) {
+                // Black, as strong as the tint, where the image is: what the image tinted black would lay,
+                // without tinting it first.
+                pixman_image_composite32(PIXMAN_OP_OVER, Solid(step.Tint).get(), image, canvas_.get(), 0, 0,
+                                         x, y, part.left, part.top, part.Width(), part.Height());
+            } else {
+                Blend(image, x, y, Solid(step.Tint).get(), part);
+            }
+        }
+        if (within) Region::LiftClip(canvas_.get());
+    }
+
+    /// The image of `picture` for pixman, made once a box.
+    pixman_image_t* SourceOf(Rendition& picture) {
+        auto [kept, fresh] = sources_.try_emplace(&picture, nullptr, pixman_image_unref);
+        if (fresh)
+            kept->second = Wrap(picture.Pixels.Pixels.data(), picture.Pixels.Width, picture.Pixels.Height,
+                                picture.Opaque);
+        return kept->second.get();
     }
 
     /// What of the target a step hides: nothing shows through it there.
@@ -177,7 +258,13 @@ private:
 
     PixmanImage canvas_{nullptr, pixman_image_unref};
     FramePlan shown_;
+    std::vector<PixelBox> changed_;
     std::vector<Shown> shownParts_;
+    /// Regions for the parts that show in pieces, kept from box to box; the first `usedRegions_` are taken.
+    std::vector<std::unique_ptr<Region>> regions_;
+    std::size_t usedRegions_ = 0;
+    /// The images of the pictures that the box being painted has laid.
+    std::unordered_map<const Rendition*, PixmanImage> sources_;
     /// The opaque middles of the images painted lately.
     std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, PixelBox>> middles_;
     /// Those that outlived the last look for images that are gone.

@@ -107,12 +107,27 @@ public:
 
     bool screenChanged = true;
 
+    void ChangedWithin(const Rect& area) {
+        // Beyond so many, one more costs more to look through than a cast.
+        constexpr std::size_t kMostAreas = 64;
+        if (changedAreas_.size() < kMostAreas) {
+            changedAreas_.push_back(area);
+        } else {
+            screenChanged = true;
+        }
+    }
+
 private:
     bool NeedsCast() {
         const bool acted = data_.Delta != Vec2(0) || Input::PointerPressed() || Input::PointerReleased() ||
                            Input::PointerCanceled() || Input::Wheel() != 0;
         const bool lost = hadHit_ && !data_.Hit;
-        return !CastsOnlyOnChange || std::exchange(screenChanged, false) || acted || lost;
+        // A pixel's width around, for what lies on the edge of a changed box.
+        const bool changedHere = std::ranges::any_of(changedAreas_, [&](const Rect& area) {
+            return Rect::Around(area.Center(), area.Size() + 2.f).Contains(data_.Position);
+        });
+        changedAreas_.clear();
+        return !CastsOnlyOnChange || std::exchange(screenChanged, false) || changedHere || acted || lost;
     }
 
     void Track() {
@@ -214,6 +229,8 @@ private:
     /// The last cast found something, which may since have been destroyed.
     bool hadHit_ = false;
     bool isFinger_ = false;
+    /// Where the drawing changed since the last look.
+    std::vector<Rect> changedAreas_;
 };
 
 Dispatcher& TheDispatcher() {
@@ -233,6 +250,10 @@ void Dispatch() {
 
 void ScreenChanged() {
     TheDispatcher().screenChanged = true;
+}
+
+void ScreenChangedWithin(const Rect& area) {
+    TheDispatcher().ChangedWithin(area);
 }
 
 }  // namespace engine::Pointer

@@ -61,11 +61,13 @@ Object* HitAt(Vec2 position);
 void Dispatch();
 
 /// While set, a frame looks for what lies under a pointer only when the pointer moved, pressed, lifted or
-/// turned the wheel, or `ScreenChanged` was called since; otherwise every frame. A window that tells of every
-/// change that it draws sets it.
+/// turned the wheel, or `ScreenChanged` was called since, or `ScreenChangedWithin` an area around it;
+/// otherwise every frame. A window that tells of every change that it draws sets it.
 inline bool CastsOnlyOnChange = false;
 /// What is drawn has changed, so something else may lie under the pointer.
 void ScreenChanged();
+/// What is drawn has changed within an area of the screen, where something else may now lie.
+void ScreenChangedWithin(const Rect& area);
 
 }  // namespace Pointer
 }  // namespace engine

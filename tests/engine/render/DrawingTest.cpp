@@ -217,6 +217,30 @@ TEST(Drawing, HidesWhatLiesUnderACardOnlyWhereItsPixelsAreOpaque) {
     }
 }
 
+TEST(Drawing, TintsAPictureDarkAsAShadowOfItsShapeAndLightAsItsColours) {
+    const Sprite red = Sprite::FromBitmap(Bitmap(30, 40, 0xFFFF0000));
+    // The tint, and what shows over red at a corner, a pip at half its alpha and the card's middle.
+    const struct {
+        Color tint;
+        std::uint32_t corner, pip, middle;
+    } cases[] = {
+        {Color::Hex(0x000000, 0.55f), 0xFF0000, 0xB90000, 0x730000},
+        {Color::Hex(0x202020, 0.55f), 0xFF0000, 0xC40909, 0x851212},
+    };
+    for (const auto& [tint, corner, pip, middle] : cases) {
+        DrawList list;
+        list.AddSprite(red, {0, 0, 30, 40}, {});
+        list.AddSprite(PippedCard(), {5, 5, 20, 30}, tint);
+        // Drawn again over the card's place only, the card shows in several pieces beside an opaque patch.
+        list.AddSprite({}, {10, 12, 10, 6}, Color::Hex(0x0000FF));
+        const Bitmap shot = DrawToBitmap(list, 40, 40);
+        EXPECT_THAT(shot.At(5, 5), LooksLike(corner)) << tint.r;
+        EXPECT_THAT(shot.At(15, 9), LooksLike(pip)) << tint.r;
+        EXPECT_THAT(shot.At(15, 25), LooksLike(middle)) << tint.r;
+        EXPECT_THAT(shot.At(12, 20), LooksLike(middle)) << tint.r;
+    }
+}
+
 TEST(Drawing, AStackDraggedOverTheTableAndDroppedLeavesNoStalePixel) {
     const Sprite felt = Sprite::FromBitmap(Bitmap(4, 4, 0xFF1E5E3A)), card = PippedCard();
     const Sprite shadow = Sprite::FromBitmap(Bitmap(24, 34, 0x60000000));
@@ -224,13 +248,14 @@ TEST(Drawing, AStackDraggedOverTheTableAndDroppedLeavesNoStalePixel) {
         list.AddSprite(shadow, {at.x - 2, at.y - 3, 24, 34}, {});
         list.AddSprite(card, {at.x, at.y, 20, 30}, Color::Hex(0xF0E0D0));
     };
-    // A fanned column, a stack of three that moves from frame to frame above it and then lands on it, and a
-    // badge over everything.
+    // A fanned column, a stack of three that moves from frame to frame above it on a shadow of its own and
+    // then lands on it, and a badge over everything.
     const auto frame = [&](Vec2 stack, bool landed, float badge) {
         DrawList list;
         list.AddSprite(felt, {0, 0, 120, 160}, {});
         for (int at = 0; at < 5; ++at) addCard(list, {30, 120 - 12.f * float(at)});
         const auto addStack = [&] {
+            if (!landed) list.AddSprite(card, {stack.x - 2, stack.y - 3, 20, 30}, Color::Hex(0, 0.55f));
             for (int at = 0; at < 3; ++at) addCard(list, stack - Vec2(0, 12.f * float(at)));
         };
         if (landed) addStack();

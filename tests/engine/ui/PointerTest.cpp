@@ -1,5 +1,10 @@
 #include "engine/ui/Pointer.h"
 
+#include <SDL.h>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/ScrollView.h"
@@ -62,6 +67,39 @@ TEST_F(PointerTest, ATapOnAChildReachesTheNearestHandlerAndAMouseStaysOverIt) {
     button.SetActive(false);
     test::RunFrames();
     EXPECT_EQ(heard.Take(), "exit ");
+}
+
+TEST_F(PointerTest, ARestingMouseIsCastAgainWhenWhatIsDrawnUnderItChanges) {
+    Pointer::CastsOnlyOnChange = true;
+    Bitmap window(540, 960);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(window.Pixels.data(), 540, 960, 32, 540 * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    {
+        Renderer renderer(target);
+        const auto frames = [&](int count) {
+            for (int frame = 0; frame < count; ++frame) {
+                test::RunFrames(1);
+                renderer.DrawScenes(false);
+            }
+        };
+        Send(Input::PointerEvent{Kind::Move, kOn});
+        frames(2);
+        EXPECT_EQ(heard.Take(), "enter ");
+
+        // A box that comes from far away, and stops over the pointer, above the button.
+        Object& cover = AddBox(root, "Cover", {300, 600, 100, 100});
+        Recorder& coverHeard = cover.Add<Recorder>();
+        for (const Vec2 at : {Vec2(300, 600), Vec2(200, 400), Vec2(100, 200), Vec2(20, 20)}) {
+            cover.Place(anchor::BottomLeft, at, {100, 100});
+            frames(2);
+            EXPECT_EQ(heard.Take(), at == Vec2(20, 20) ? "exit " : "") << at.x;
+            EXPECT_EQ(coverHeard.Take(), at == Vec2(20, 20) ? "enter " : "") << at.x;
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+    Pointer::CastsOnlyOnChange = false;
 }
 
 TEST_F(PointerTest, APressReleasedElsewhereOrCancelledIsNoClick) {
