@@ -3,6 +3,7 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -13,6 +14,11 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+// Eight pixels at a time where the processor can, chosen when the game runs.
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KLONDIKE_WIDE_SAMPLER 1
+#include <immintrin.h>
 #endif
 
 namespace engine {
@@ -161,6 +167,122 @@ inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i
                      _mm_packus_epi16(Over(source01, _mm_unpacklo_epi8(under, zero)),
                                       Over(source23, _mm_unpackhi_epi8(under, zero))));
 }
+#if defined(KLONDIKE_WIDE_SAMPLER)
+/// The same as `BlendFour` for eight pixels side by side, in the two halves of 256-bit registers: each half
+/// does for four pixels what `BlendFour` does, step for step, so the two give the same pixels.
+[[gnu::target("avx2")]] inline __m256i OverEight(__m256i source, __m256i under) {
+    const __m256i sourceAlpha = _mm256_shufflehi_epi16(
+        _mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m256i kept =
+        _mm256_add_epi16(_mm256_mullo_epi16(under, _mm256_sub_epi16(_mm256_set1_epi16(255), sourceAlpha)),
+                         _mm256_set1_epi16(128));
+    kept = _mm256_srli_epi16(_mm256_add_epi16(kept, _mm256_srli_epi16(kept, 8)), 8);
+    return _mm256_add_epi16(source, kept);
+}
+
+[[gnu::target("avx2")]] inline __m256i FadedEight(__m256i source, int alpha) {
+    if (alpha >= 256) return source;
+    return _mm256_srli_epi16(_mm256_mullo_epi16(source, _mm256_set1_epi16(std::int16_t(alpha))), 8);
+}
+
+/// The two pixels at `a` and at `b` in the lower half, those at `c` and at `d` in the upper.
+[[gnu::target("avx2")]] inline __m256i PairsOfPairs(const std::uint32_t* a, const std::uint32_t* b,
+                                                    const std::uint32_t* c, const std::uint32_t* d) {
+    const __m128i low = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+    const __m128i high = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c)),
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
+[[gnu::target("avx2")]] inline __m256i DownEight(__m256i top, __m256i bottom, __m256i share) {
+    return _mm256_add_epi16(_mm256_slli_epi16(top, kWeightBits),
+                            _mm256_mullo_epi16(_mm256_sub_epi16(bottom, top), share));
+}
+
+[[gnu::target("avx2")]] inline __m256i AcrossEight(__m256i one, __m256i other, __m256i share) {
+    const __m256i left = _mm256_unpacklo_epi64(one, other), right = _mm256_unpackhi_epi64(one, other);
+    const __m256i half = _mm256_add_epi16(_mm256_srli_epi16(left, 1),
+                                          _mm256_mulhi_epi16(_mm256_sub_epi16(right, left), share));
+    return _mm256_srli_epi16(_mm256_add_epi16(half, _mm256_set1_epi16(1 << (kWeightBits - 2))),
+                             kWeightBits - 1);
+}
+
+[[gnu::target("avx2")]] inline void BlendEight(const std::uint32_t* pixels, int width, __m256i u, __m256i v,
+                                               int alpha, std::uint32_t* to) {
+    const __m256i places =
+        _mm256_or_si256(_mm256_srli_epi32(u, kFixedBits), _mm256_and_si256(v, _mm256_set1_epi32(-65536)));
+    alignas(32) std::int32_t index[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(index),
+                       _mm256_madd_epi16(places, _mm256_set1_epi32(width << 16 | 1)));
+    const std::uint32_t* const at[8] = {pixels + index[0], pixels + index[1], pixels + index[2],
+                                        pixels + index[3], pixels + index[4], pixels + index[5],
+                                        pixels + index[6], pixels + index[7]};
+    const __m256i top01 = PairsOfPairs(at[0], at[1], at[4], at[5]);
+    const __m256i top23 = PairsOfPairs(at[2], at[3], at[6], at[7]);
+    const __m256i bottom01 = PairsOfPairs(at[0] + width, at[1] + width, at[4] + width, at[5] + width);
+    const __m256i bottom23 = PairsOfPairs(at[2] + width, at[3] + width, at[6] + width, at[7] + width);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(top01, top23), _mm256_or_si256(bottom01, bottom23));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(any, zero)) == -1) return;
+
+    constexpr int kShift = kFixedBits - kWeightBits;
+    const __m256i share = _mm256_set1_epi32(kWhole - 1);
+    const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(u, kShift), share);
+    const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(v, kShift), share);
+    const __m256i down = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+    const __m256i right = _mm256_slli_epi32(fx, 15 - kWeightBits);
+    const __m256i across = _mm256_or_si256(right, _mm256_slli_epi32(right, 16));
+    const __m256i first = DownEight(_mm256_unpacklo_epi8(top01, zero), _mm256_unpacklo_epi8(bottom01, zero),
+                                    _mm256_shuffle_epi32(down, 0x00));
+    const __m256i second = DownEight(_mm256_unpackhi_epi8(top01, zero), _mm256_unpackhi_epi8(bottom01, zero),
+                                     _mm256_shuffle_epi32(down, 0x55));
+    const __m256i third = DownEight(_mm256_unpacklo_epi8(top23, zero), _mm256_unpacklo_epi8(bottom23, zero),
+                                    _mm256_shuffle_epi32(down, 0xAA));
+    const __m256i fourth = DownEight(_mm256_unpackhi_epi8(top23, zero), _mm256_unpackhi_epi8(bottom23, zero),
+                                     _mm256_shuffle_epi32(down, 0xFF));
+    const __m256i source01 =
+        FadedEight(AcrossEight(first, second, _mm256_unpacklo_epi32(across, across)), alpha);
+    const __m256i source23 =
+        FadedEight(AcrossEight(third, fourth, _mm256_unpackhi_epi32(across, across)), alpha);
+    const __m256i result = _mm256_packus_epi16(source01, source23);
+    if ((unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(result, _mm256_set1_epi32(-1)))) & 0x88888888u) ==
+        0x88888888u) {
+        return _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), result);
+    }
+    const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                        _mm256_packus_epi16(OverEight(source01, _mm256_unpacklo_epi8(under, zero)),
+                                            OverEight(source23, _mm256_unpackhi_epi8(under, zero))));
+}
+
+/// Lays `count` runs of eight pixels from `to` on, the first of which reads the image at (`u`, `v`).
+[[gnu::target("avx2")]] void BlendRunsOfEight(const std::uint32_t* pixels, int width, int u, int v, int stepU,
+                                              int stepV, int count, int alpha, std::uint32_t* to) {
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(stepU)));
+    __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(stepV)));
+    const __m256i stepUs = _mm256_set1_epi32(8 * stepU), stepVs = _mm256_set1_epi32(8 * stepV);
+    for (int run = 0; run < count; ++run, to += 8) {
+        BlendEight(pixels, width, us, vs, alpha, to);
+        us = _mm256_add_epi32(us, stepUs);
+        vs = _mm256_add_epi32(vs, stepVs);
+    }
+}
+
+#endif
+
+/// Whether the widest sampler that the processor has may be used.
+std::atomic<bool> wideAllowed{true};
+
+bool ReadsWide() {
+#if defined(KLONDIKE_WIDE_SAMPLER)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && wideAllowed.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
+}
 #else
 inline void BlendSample(const std::uint32_t* top, const std::uint32_t* bottom, int fx, int fy, int alpha,
                         std::uint32_t* to) {
@@ -260,6 +382,7 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
     };
     // Four at a time where the image is small enough for its places to be found in 16-bit lanes.
     const bool small = width < 32768 && height < 32768;
+    [[maybe_unused]] const bool wide = ReadsWide();
     /// Where a row begins to read the image, and the run of it whose four pixels read all lie on the image.
     struct RowStart {
         int first = 0, last = 0, u = 0, v = 0, inFirst = 0, inLast = 0;
@@ -275,6 +398,15 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
         int u = int(start.u + std::int64_t(stepU) * (from - start.first));
         int v = int(start.v + std::int64_t(stepV) * (from - start.first));
         int x = from;
+#if defined(KLONDIKE_WIDE_SAMPLER)
+        if (small && wide && to - x >= 8) {
+            const int runs = (to - x) / 8;
+            BlendRunsOfEight(pixels, width, u, v, stepU, stepV, runs, opacity, row + x);
+            x += 8 * runs;
+            u += 8 * runs * stepU;
+            v += 8 * runs * stepV;
+        }
+#endif
 #if defined(__SSE2__)
         __m128i us = _mm_add_epi32(_mm_set1_epi32(u), _mm_setr_epi32(0, stepU, 2 * stepU, 3 * stepU));
         __m128i vs = _mm_add_epi32(_mm_set1_epi32(v), _mm_setr_epi32(0, stepV, 2 * stepV, 3 * stepV));
@@ -301,7 +433,7 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
         for (; x < last; ++x) edge(x);
     };
     // In tiles, whose pixels read a patch of the image that stays in the nearest cache.
-    constexpr int kTileRows = 16, kTileColumns = 64;
+    constexpr int kTileRows = 64, kTileColumns = 64;
     RowStart starts[kTileRows];
     for (int band = part.top; band < part.bottom; band += kTileRows) {
         const int rows = std::min(kTileRows, part.bottom - band);
@@ -336,6 +468,10 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
             }
         }
     }
+}
+
+void ReadTurnedWide(bool allowed) {
+    wideAllowed = allowed;
 }
 
 void PaintImage(const PaintStep& step, const PixelBox& part, Raster& target, bool translucent) {

@@ -16,6 +16,10 @@ void PaintImage(const PaintStep& step, const PixelBox& part, Raster& target, boo
 void PaintTurned(const Raster& image, const Affine& placement, float alpha, const PixelBox& part,
                  Raster& target);
 
+/// Lets `PaintTurned` read eight pixels at a time where the processor can, as it does unless told otherwise;
+/// the narrower way gives the same pixels.
+void ReadTurnedWide(bool allowed);
+
 /// Paints the steps of a plan, back to front, each over all of its bounds, onto a `target` that may be
 /// transparent. A plan that is to be placed as one picture need not begin with an opaque step.
 void PaintSteps(const FramePlan& steps, Raster& target);

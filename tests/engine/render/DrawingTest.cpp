@@ -332,6 +332,50 @@ TEST(Drawing, ReadsATurnedPictureBetweenPixelCentresAndFadesItsEdges) {
     }
 }
 
+TEST(Drawing, ReadsATurnedPictureEightPixelsAtATimeAsFourAtATime) {
+    // Opaque in the middle, translucent around it, transparent at the corners: every way through the
+    // sampler shows, over a target that differs from pixel to pixel.
+    Raster image(203, 141), under(300, 260);
+    std::uint32_t seed = 11;
+    const auto next = [&] { return (seed = seed * 1664525 + 1013904223) >> 8; };
+    for (int y = 0; y < image.Height; ++y) {
+        for (int x = 0; x < image.Width; ++x) {
+            const float dx = float(x - 101) / 101, dy = float(y - 70) / 70, far = dx * dx + dy * dy;
+            const std::uint32_t alpha = far < 0.5f ? 255 : far < 1 ? 40 + next() % 200 : 0;
+            const auto channel = [&](int shift) { return (next() >> shift & 255) * alpha / 255; };
+            image.Pixels[std::size_t(y) * image.Width + x] =
+                alpha << 24 | channel(0) << 16 | channel(4) << 8 | channel(8);
+        }
+    }
+    for (std::uint32_t& pixel : under.Pixels) pixel = 0xFF000000 | next();
+    const struct {
+        const char* Name;
+        Affine Placement;
+        float Alpha;
+        PixelBox Part;
+    } cases[] = {
+        {"turned", Affine::From({150, 20}, 37, Vec2(1)), 1, {0, 0, 300, 260}},
+        {"nearly upright", Affine::From({40, 50}, 0.3f, Vec2(1)), 1, {0, 0, 300, 260}},
+        {"mirrored and faded", Affine::From({250, 40}, -70, {-1, 1}), 0.6f, {0, 0, 300, 260}},
+        {"shrunk, in an odd part", Affine::From({60, 30}, 12, Vec2(0.7f)), 1, {13, 7, 181, 203}},
+        {"enlarged and cut by the edge", Affine::From({220, -60}, 100, Vec2(1.6f)), 1, {-10, 20, 350, 240}},
+    };
+    for (const auto& each : cases) {
+        Raster wide = under, narrow = under;
+        PaintTurned(image, each.Placement, each.Alpha, each.Part, wide);
+        ReadTurnedWide(false);
+        PaintTurned(image, each.Placement, each.Alpha, each.Part, narrow);
+        ReadTurnedWide(true);
+        std::size_t touched = 0, differ = 0;
+        for (std::size_t at = 0; at < under.Pixels.size(); ++at) {
+            touched += narrow.Pixels[at] != under.Pixels[at];
+            differ += wide.Pixels[at] != narrow.Pixels[at];
+        }
+        EXPECT_EQ(differ, 0u) << each.Name;
+        EXPECT_GT(touched, 5000u) << each.Name;
+    }
+}
+
 class Planning : public testing::Test {
 protected:
     FramePlan Plan(const DrawList& list) {
