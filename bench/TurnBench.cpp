@@ -41,12 +41,13 @@ void Turned(benchmark::State& state, bool wide) {
     const engine::Vec2 centre(kWidth / 2.0f, kHeight / 2.0f);
     const engine::PixelBox box{int(centre.x) - kRadius - 2, int(centre.y) - kRadius - 2,
                                int(centre.x) + kRadius + 2, int(centre.y) + kRadius + 2};
+    const engine::Roundness round = engine::RoundnessOf(disc);
     engine::ReadTurnedWide(wide);
     float degrees = 0;
     for (auto _ : state) {
         const engine::Affine placement = engine::Affine::From(centre, degrees += 1.7f, engine::Vec2(1)) *
                                          engine::Affine{.origin = engine::Vec2(-kPicture / 2.0f)};
-        engine::PaintTurned(disc, placement, 1, box, window);
+        engine::PaintTurned(disc, placement, 1, box, window, &round);
         benchmark::DoNotOptimize(window.Pixels.data());
         benchmark::ClobberMemory();
     }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/PixmanImages.h"
@@ -52,26 +53,6 @@ constexpr int kFixedBits = 16;
 /// the image; `fx` and `fy` are the shares of the second ones, out of `kWhole`; `alpha` counts 256 for
 /// opaque.
 #if defined(__SSE2__)
-/// The filtered colour of one place, in the four lowest 32-bit lanes: `both` holds the two pixels of its
-/// upper row and then the two of its lower row.
-inline __m128i Filtered(__m128i both, int fx, int fy) {
-    const __m128i zero = _mm_setzero_si128();
-    // Each channel of a pixel beside the same channel of its right neighbour, then weighed across.
-    const __m128i upper = _mm_unpacklo_epi8(both, zero), lower = _mm_unpackhi_epi8(both, zero);
-    const __m128i across = _mm_set1_epi32((fx << 16) | (kWhole - fx));
-    const __m128i upperRow = _mm_madd_epi16(_mm_unpacklo_epi16(upper, _mm_srli_si128(upper, 8)), across);
-    const __m128i lowerRow = _mm_madd_epi16(_mm_unpacklo_epi16(lower, _mm_srli_si128(lower, 8)), across);
-    const __m128i rows = _mm_packs_epi32(upperRow, lowerRow);
-    const __m128i down = _mm_set1_epi32((fy << 16) | (kWhole - fy));
-    const __m128i mixed = _mm_madd_epi16(_mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8)), down);
-    return _mm_srli_epi32(_mm_add_epi32(mixed, _mm_set1_epi32(1 << (2 * kWeightBits - 1))), 2 * kWeightBits);
-}
-
-inline __m128i Rows(const std::uint32_t* top, const std::uint32_t* bottom) {
-    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
-                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)));
-}
-
 /// Lays `source`, premultiplied pixels in 16-bit channels, over the pixels of `under`, likewise.
 inline __m128i Over(__m128i source, __m128i under) {
     const __m128i sourceAlpha =
@@ -90,13 +71,26 @@ inline __m128i Faded(__m128i source, int alpha) {
 
 /// One pixel of a turned image blended over `to`. `top` and `bottom` each lead to two neighbouring pixels of
 /// the image; `fx` and `fy` are the shares of the second ones, out of `kWhole`; `alpha` counts 256 for
-/// opaque.
+/// opaque. Filtered step for step as `BlendFour` filters, so that a pixel comes out the same either way.
 inline void BlendSample(const std::uint32_t* top, const std::uint32_t* bottom, int fx, int fy, int alpha,
                         std::uint32_t* to) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i both = Rows(top, bottom);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) == 0xFFFF) return;
-    const __m128i source = Faded(_mm_packs_epi32(Filtered(both, fx, fy), zero), alpha);
+    const __m128i upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top));
+    const __m128i lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(upper, lower), zero)) == 0xFFFF) return;
+    // Down first, in 16-bit lanes, the left pixel in the lower half and the right one in the upper.
+    const __m128i upperWide = _mm_unpacklo_epi8(upper, zero), lowerWide = _mm_unpacklo_epi8(lower, zero);
+    const __m128i down =
+        _mm_add_epi16(_mm_slli_epi16(upperWide, kWeightBits),
+                      _mm_mullo_epi16(_mm_sub_epi16(lowerWide, upperWide), _mm_set1_epi16(std::int16_t(fy))));
+    // Then across, at half that scale: left / 2 + (right - left) * fx / 2^8.
+    const __m128i right = _mm_srli_si128(down, 8);
+    const __m128i half = _mm_add_epi16(
+        _mm_srli_epi16(down, 1),
+        _mm_mulhi_epi16(_mm_sub_epi16(right, down), _mm_set1_epi16(std::int16_t(fx << (15 - kWeightBits)))));
+    const __m128i filtered =
+        _mm_srli_epi16(_mm_add_epi16(half, _mm_set1_epi16(1 << (kWeightBits - 2))), kWeightBits - 1);
+    const __m128i source = Faded(_mm_unpacklo_epi64(filtered, zero), alpha);
     const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(*to)), zero);
     *to = std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(Over(source, under), zero)));
 }
@@ -352,10 +346,52 @@ void Keep(std::int64_t start, std::int64_t step, std::int64_t high, int& from, i
     to = int(std::min<std::int64_t>(to, most + 1));
 }
 
+double Square(double value) {
+    return value * value;
+}
+
+/// Turns, mirrors and scales alike in every direction, so that a circle stays a circle.
+bool IsSimilarity(const Affine& map) {
+    const glm::dvec2 x(map.xAxis), y(map.yAxis);
+    const double length = glm::dot(x, x);
+    return length > 0 && std::abs(glm::dot(x, y)) <= 1e-6 * length &&
+           std::abs(glm::dot(y, y) - length) <= 1e-6 * length;
+}
+
+/// The roundness of the images turned lately on this thread, found once for each.
+class Roundnesses {
+public:
+    static Roundnesses& OfThisThread() {
+        thread_local Roundnesses roundnesses;
+        return roundnesses;
+    }
+
+    const Roundness& Of(const std::shared_ptr<Rendition>& image) {
+        if (kept_.size() > 2 * least_) {
+            std::erase_if(kept_, [](const auto& each) { return each.second.first.expired(); });
+            least_ = std::max(kept_.size(), kLeast);
+        }
+        auto [kept, fresh] = kept_.try_emplace(image.get());
+        if (fresh || kept->second.first.expired()) kept->second = {image, RoundnessOf(image->Pixels)};
+        return kept->second.second;
+    }
+
+private:
+    /// So many are kept before those of images that have gone are looked for.
+    static constexpr std::size_t kLeast = 64;
+    std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, Roundness>> kept_;
+    std::size_t least_ = kLeast;
+};
+
+/// Laid by `PaintTurned`, as it is and whole.
+bool IsTurnedAsItIs(const PaintStep& step) {
+    return step.Image && step.Shape.Indices.empty() && !step.IsUpright() && step.Tint.WithAlpha(1) == Color{};
+}
+
 }  // namespace
 
 void PaintTurned(const Raster& image, const Affine& placement, float alpha, const PixelBox& wanted,
-                 Raster& target) {
+                 Raster& target, const Roundness* round) {
     const PixelBox part = wanted.Intersection({0, 0, target.Width, target.Height});
     const int width = image.Width, height = image.Height;
     const int opacity = int(std::lround(Clamp01(alpha) * 256));
@@ -364,8 +400,20 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
     const glm::dvec2 along(back.xAxis);
     const std::uint32_t* pixels = image.Pixels.data();
     constexpr double kOne = 1 << kFixedBits;
-    const auto fixed = [&](double value) { return int(std::clamp(value * kOne, -2e9, 2e9)); };
-    const int stepU = fixed(along.x), stepV = fixed(along.y);
+    // Plus so many steps.
+    const auto fixed = [&](double value, std::int64_t steps = 0) {
+        return int(std::clamp(std::floor(value * kOne) + double(steps), -2e9, 2e9));
+    };
+    const int stepU = int(std::clamp(std::round(along.x * kOne), -2e9, 2e9));
+    const int stepV = int(std::clamp(std::round(along.y * kOne), -2e9, 2e9));
+    // Pixels whose centres lie farther from the image's middle than this read only transparency.
+    double reach = 0;
+    glm::dvec2 middle{};
+    if (round && IsSimilarity(placement)) {
+        if (round->Reach < 0) return;
+        reach = (double(round->Reach) + 1.5) * glm::length(glm::dvec2(placement.xAxis)) + 1;
+        middle = glm::dvec2(placement * round->Middle);
+    }
     constexpr int kShift = kFixedBits - kWeightBits;
     // At the edge, what lies beyond the image is transparent.
     const auto paintEdge = [&](std::int64_t u, std::int64_t v, std::uint32_t* to) {
@@ -433,26 +481,33 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
         for (; x < last; ++x) edge(x);
     };
     // In tiles, whose pixels read a patch of the image that stays in the nearest cache.
-    constexpr int kTileRows = 64, kTileColumns = 64;
+    constexpr int kTileRows = 16, kTileColumns = 64;
     RowStart starts[kTileRows];
     for (int band = part.top; band < part.bottom; band += kTileRows) {
         const int rows = std::min(kTileRows, part.bottom - band);
         int from = part.right, to = part.left;
         for (int row = 0; row < rows; ++row) {
-            // Only where some of the four pixels read lie on the image.
+            // Only where some of the four pixels read lie on the image, and within its reach.
             RowStart& start = starts[row] = {part.left, part.right};
-            const glm::dvec2 left =
-                glm::dvec2(back * Vec2(float(part.left) + 0.5f, float(band + row) + 0.5f)) - 0.5;
+            const int y = band + row;
+            if (reach > 0) {
+                const double across = reach * reach - Square(double(y) + 0.5 - middle.y);
+                const double half = across > 0 ? std::sqrt(across) : 0;
+                start.first = std::max(start.first, int(std::floor(middle.x - half - 0.5)));
+                start.last = std::min(start.last, int(std::ceil(middle.x + half + 0.5)));
+                if (across <= 0) start.last = start.first;
+            }
+            const glm::dvec2 left = glm::dvec2(back * Vec2(float(part.left) + 0.5f, float(y) + 0.5f)) - 0.5;
             Narrow(left.x, along.x, -1.0, double(width), part.left, start.first, start.last);
             Narrow(left.y, along.y, -1.0, double(height), part.left, start.first, start.last);
             if (start.first >= start.last) continue;
             from = std::min(from, start.first);
             to = std::max(to, start.last);
-            // The place on the image whose pixels' centres are read, for the centre of the first pixel.
-            const glm::dvec2 place =
-                glm::dvec2(back * Vec2(float(start.first) + 0.5f, float(band + row) + 0.5f)) - 0.5;
-            start.u = fixed(place.x);
-            start.v = fixed(place.y);
+            // The place on the image whose pixels' centres are read, for the centre of the first pixel,
+            // stepped from the row's own beginning, so that it does not hang on the part.
+            const glm::dvec2 place = glm::dvec2(back * Vec2(0.5f, float(y) + 0.5f)) - 0.5;
+            start.u = fixed(place.x, std::int64_t(stepU) * start.first);
+            start.v = fixed(place.y, std::int64_t(stepV) * start.first);
             int inFirst = 0, inLast = start.last - start.first;
             Keep(start.u, stepU, (std::int64_t(width - 1) << kFixedBits) - 1, inFirst, inLast);
             Keep(start.v, stepV, (std::int64_t(height - 1) << kFixedBits) - 1, inFirst, inLast);
@@ -470,14 +525,78 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
     }
 }
 
+Roundness RoundnessOf(const Raster& image) {
+    Roundness round{.Middle = Vec2(float(image.Width), float(image.Height)) / 2.0f, .Opaque = 0, .Reach = -1};
+    const double middleX = double(image.Width) / 2, middleY = double(image.Height) / 2;
+    // The least square distance of a pixel's centre that is not opaque, and the most of one that is not
+    // transparent.
+    // Beyond the edges lies transparency: the nearest centres there lie in the row or column nearest to the
+    // middle, a pixel beyond the image.
+    const double nearestX = image.Width % 2 ? 0 : 0.5, nearestY = image.Height % 2 ? 0 : 0.5;
+    double least =
+        std::min(Square(middleX + 0.5) + Square(nearestY), Square(middleY + 0.5) + Square(nearestX));
+    double most = -1;
+    for (int y = 0; y < image.Height; ++y) {
+        const std::uint32_t* row = image.Pixels.data() + std::size_t(y) * image.Width;
+        const double down = Square(double(y) + 0.5 - middleY);
+        const auto distance = [&](int x) { return down + Square(double(x) + 0.5 - middleX); };
+        int first = 0, last = image.Width - 1;
+        while (first <= last && row[first] == 0) ++first;
+        while (last >= first && row[last] == 0) --last;
+        if (first > last) {
+            least = std::min(least, down + (image.Width % 2 ? 0.0 : 0.25));
+            continue;
+        }
+        most = std::max({most, distance(first), distance(last)});
+        if (down >= least) continue;
+        // Out from the middle both ways, to the first pixel that is not opaque.
+        const int middle = std::clamp(int(middleX), 0, image.Width - 1);
+        const auto opaque = [&](int x) { return row[x] >> 24 == 255; };
+        int left = middle, right = middle;
+        while (left >= 0 && opaque(left)) --left;
+        while (right < image.Width && opaque(right)) ++right;
+        if (left >= 0) least = std::min(least, distance(left));
+        if (right < image.Width) least = std::min(least, distance(right));
+    }
+    if (most < 0) return round;
+    round.Reach = float(std::sqrt(most));
+    round.Opaque = float(std::sqrt(least));
+    return round;
+}
+
+void AddTurnedCover(const PaintStep& step, std::vector<PixelBox>& boxes) {
+    if (!IsTurnedAsItIs(step) || step.Tint.a < 1 || !IsSimilarity(step.Placement)) return;
+    const Roundness& round = Roundnesses::OfThisThread().Of(step.Image);
+    // A pixel whose centre lies within this of the middle reads four opaque pixels of the image.
+    const double radius = (double(round.Opaque) - 1.5) * glm::length(glm::dvec2(step.Placement.xAxis)) - 0.01;
+    if (radius < 8) return;
+    const glm::dvec2 middle(step.Placement * round.Middle);
+    // In bands, each as wide as its row farthest from the middle allows.
+    constexpr int kBand = 8;
+    const int top = int(std::ceil(middle.y - radius - 0.5)),
+              bottom = int(std::floor(middle.y + radius - 0.5));
+    for (int band = top; band <= bottom; band += kBand) {
+        const int last = std::min(band + kBand - 1, bottom);
+        const double farthest =
+            std::max(std::abs(double(band) + 0.5 - middle.y), std::abs(double(last) + 0.5 - middle.y));
+        const double across = Square(radius) - Square(farthest);
+        if (across <= 0) continue;
+        const double half = std::sqrt(across);
+        const PixelBox box{int(std::ceil(middle.x - half - 0.5)), band,
+                           int(std::floor(middle.x + half - 0.5)) + 1, last + 1};
+        if (!box.Empty()) boxes.push_back(box.Intersection(step.Bounds));
+    }
+}
+
 void ReadTurnedWide(bool allowed) {
     wideAllowed = allowed;
 }
 
 void PaintImage(const PaintStep& step, const PixelBox& part, Raster& target, bool translucent) {
     Raster& raster = step.Image->Pixels;
-    if (!step.IsUpright() && step.Tint.WithAlpha(1) == Color{}) {
-        return PaintTurned(raster, step.Placement, step.Tint.a, part, target);
+    if (IsTurnedAsItIs(step)) {
+        return PaintTurned(raster, step.Placement, step.Tint.a, part, target,
+                           &Roundnesses::OfThisThread().Of(step.Image));
     }
     const PixmanImage canvas = Wrap(target.Pixels.data(), target.Width, target.Height, !translucent);
     const PixmanImage image =

@@ -48,6 +48,18 @@ public:
     }
     void Add(const Region& other) { pixman_region32_union(&region_, &region_, &other.region_); }
     void Remove(const Region& other) { pixman_region32_subtract(&region_, &region_, &other.region_); }
+    void Remove(std::span<const PixelBox> boxes) {
+        if (boxes.empty()) return;
+        std::vector<pixman_box32_t> cut;
+        cut.reserve(boxes.size());
+        for (const PixelBox& box : boxes) {
+            if (!box.Empty()) cut.push_back({box.left, box.top, box.right, box.bottom});
+        }
+        Region cuts;
+        pixman_region32_fini(&cuts.region_);
+        pixman_region32_init_rects(&cuts.region_, cut.data(), int(cut.size()));
+        Remove(cuts);
+    }
 
 private:
     pixman_region32_t region_;
@@ -131,7 +143,11 @@ private:
                 if (!whole) parts.push_back({&step, part});
             }
             if (whole && !all.Empty()) parts.push_back({&step, all});
-            if (parts.size() > first) uncovered.Remove(Cover(step));
+            if (parts.size() == first) continue;
+            uncovered.Remove(Cover(step));
+            turnedCover_.clear();
+            AddTurnedCover(step, turnedCover_);
+            uncovered.Remove(turnedCover_);
         }
     }
 
@@ -178,6 +194,7 @@ private:
     PixmanImage canvas_{nullptr, pixman_image_unref};
     FramePlan shown_;
     std::vector<Shown> shownParts_;
+    std::vector<PixelBox> turnedCover_;
     /// The opaque middles of the images painted lately.
     std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, PixelBox>> middles_;
     /// Those that outlived the last look for images that are gone.

@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/ImagePainting.h"
+#include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Pixels.h"
@@ -374,6 +375,146 @@ TEST(Drawing, ReadsATurnedPictureEightPixelsAtATimeAsFourAtATime) {
         EXPECT_EQ(differ, 0u) << each.Name;
         EXPECT_GT(touched, 5000u) << each.Name;
     }
+}
+
+/// Premultiplied slices of two colours on a disc of `radius` in the middle of a transparent square, with
+/// a translucent edge a pixel wide.
+Raster Disc(int size, float radius) {
+    Raster disc(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = float(x) + 0.5f - float(size) / 2, dy = float(y) + 0.5f - float(size) / 2;
+            const float cover = std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.f, 1.f);
+            const std::uint32_t colour = (dx > 0) == (dy > 0) ? 0xD02030 : 0x2040C0;
+            const auto channel = [&](int shift) {
+                return std::uint32_t(float(colour >> shift & 255) * cover);
+            };
+            disc.Pixels[std::size_t(y) * size + x] =
+                std::uint32_t(255 * cover) << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+        }
+    }
+    return disc;
+}
+
+TEST(Drawing, FindsHowRoundAnImageIs) {
+    Raster ring = Disc(40, 17), transparent(9, 9), square(20, 10);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (std::hypot(float(x) - 19.5f, float(y) - 19.5f) < 9) ring.Pixels[std::size_t(y) * 40 + x] = 0;
+        }
+    }
+    std::ranges::fill(square.Pixels, 0xFF808080);
+    const struct {
+        const char* Name;
+        Raster Image;
+    } cases[] = {{"a disc", Disc(41, 15.5f)},
+                 {"a disc with an even width", Disc(40, 12)},
+                 {"a ring", ring},
+                 {"a square", square},
+                 {"nothing", transparent}};
+    for (const auto& [name, image] : cases) {
+        // Every pixel's centre, and those of a border beyond the image, which is transparent.
+        const Vec2 middle(float(image.Width) / 2, float(image.Height) / 2);
+        double least = INFINITY, most = -1;
+        for (int y = -1; y <= image.Height; ++y) {
+            for (int x = -1; x <= image.Width; ++x) {
+                const bool inside = x >= 0 && y >= 0 && x < image.Width && y < image.Height;
+                const std::uint32_t pixel = inside ? image.Pixels[std::size_t(y) * image.Width + x] : 0;
+                const double distance =
+                    std::hypot(double(x) + 0.5 - double(middle.x), double(y) + 0.5 - double(middle.y));
+                if (pixel >> 24 != 255) least = std::min(least, distance);
+                if (pixel != 0) most = std::max(most, distance);
+            }
+        }
+        const Roundness round = RoundnessOf(image);
+        EXPECT_EQ(round.Middle, middle) << name;
+        EXPECT_NEAR(round.Reach, most < 0 ? -1 : most, 1e-4) << name;
+        if (most >= 0) {
+            EXPECT_NEAR(round.Opaque, least, 1e-4) << name;
+        }
+    }
+}
+
+TEST(Drawing, ATurnedPictureComesOutTheSameWhicheverPartsItIsPaintedIn) {
+    const Raster disc = Disc(91, 40);
+    const Roundness round = RoundnessOf(disc);
+    Raster under(150, 130);
+    std::uint32_t seed = 5;
+    for (std::uint32_t& pixel : under.Pixels)
+        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    for (const float degrees : {17.f, 131.f, 250.5f}) {
+        const Affine placement =
+            Affine::From({75, 62}, degrees, Vec2(1.05f)) * Affine{.origin = Vec2(-45.5f)};
+        Raster whole = under, pieces = under;
+        PaintTurned(disc, placement, 1, {0, 0, 150, 130}, whole, &round);
+        // Parts of odd sizes, cut across the disc.
+        for (int top = 0; top < 130; top += 23) {
+            for (int left = 0; left < 150; left += 13 + top % 7) {
+                PaintTurned(disc, placement, 1, {left, top, std::min(150, left + 13 + top % 7), top + 23},
+                            pieces, &round);
+            }
+        }
+        EXPECT_EQ(pieces.Pixels, whole.Pixels) << degrees;
+        EXPECT_NE(whole.Pixels, under.Pixels) << degrees;
+    }
+}
+
+TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
+    constexpr int kSize = 160;
+    // Noise under the disc, a translucent band across it and an opaque box above it.
+    const auto rendition = [](Raster pixels, bool opaque) {
+        auto made = std::make_shared<Rendition>();
+        made->Scale = Vec2(1);
+        made->Window = {0, 0, pixels.Width, pixels.Height};
+        made->Pixels = std::move(pixels);
+        made->Opaque = opaque;
+        return made;
+    };
+    Raster noise(kSize, kSize), band(kSize, 20), box(12, 12);
+    std::uint32_t seed = 3;
+    for (std::uint32_t& pixel : noise.Pixels)
+        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    std::ranges::fill(band.Pixels, 0x80402010);
+    std::ranges::fill(box.Pixels, 0xFF10F010);
+    const auto under = rendition(noise, true), across = rendition(band, false), above = rendition(box, true);
+    const auto disc = rendition(Disc(101, 45), false);
+    const auto plan = [&](Vec2 at, float degrees, float alpha) {
+        const Affine placement = Affine::From(at, degrees, Vec2(1)) * Affine{.origin = Vec2(-50.5f)};
+        const PixelBox bounds =
+            PixelBox::Around(placement.Bounds({0, 0, 101, 101})).Intersection({0, 0, kSize, kSize});
+        return FramePlan{{{0, 0, kSize, kSize}, Color{}, under, {}},
+                         {bounds, Color{}.WithAlpha(alpha), disc, placement},
+                         {{0, 70, kSize, 90}, Color{}, across, Affine{.origin = {0, 70}}},
+                         {{74, 30, 86, 42}, Color{}, above, Affine{.origin = {74, 30}}}};
+    };
+    // Turning, moving, faded and back, and off the edge.
+    const struct {
+        Vec2 At;
+        float Degrees, Alpha;
+    } frames[] = {{{80, 80}, 0, 1},     {{80, 80}, 9, 1},  {{80, 80}, 23.5f, 1}, {{86, 77}, 40, 1},
+                  {{86, 77}, 41, 0.6f}, {{86, 77}, 60, 1}, {{30, 120}, 75, 1},   {{31, 121}, 190, 1}};
+
+    Bitmap window(kSize, kSize);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(window.Pixels.data(), kSize, kSize, 32,
+                                                              kSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    {
+        const std::unique_ptr<Painter> painter = Painter::ForSoftware(target);
+        for (const auto& [at, degrees, alpha] : frames) {
+            const FramePlan steps = plan(at, degrees, alpha);
+            Raster wanted(kSize, kSize);
+            PaintSteps(steps, wanted);
+            painter->Paint(steps);
+            SDL_RenderFlush(target);
+            int differ = 0;
+            for (std::size_t at = 0; at < window.Pixels.size(); ++at) {
+                differ += (window.Pixels[at] ^ wanted.Pixels[at]) & 0xFFFFFF ? 1 : 0;
+            }
+            EXPECT_EQ(differ, 0) << degrees;
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
 }
 
 class Planning : public testing::Test {
