@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/render/ImagePainting.h"
 
@@ -32,9 +33,11 @@ engine::Raster Disc() {
     return disc;
 }
 
-/// `wide` says whether the processor's widest sampler may be used. Counts the nanoseconds a pixel of the
-/// box that the disc is laid in.
-void Turned(benchmark::State& state, bool wide) {
+/// `wide` says whether the processor's widest sampler may be used; `cold`, whether the caches are filled
+/// with other work between frames, as a game's frame does. Counts the nanoseconds a pixel of the box that
+/// the disc is laid in.
+void Turned(benchmark::State& state, bool wide, bool cold) {
+    std::vector<std::uint32_t> other(std::size_t{8} << 20);
     const engine::Raster disc = Disc();
     engine::Raster window(kWidth, kHeight);
     std::ranges::fill(window.Pixels, 0xFF204A30);
@@ -45,6 +48,12 @@ void Turned(benchmark::State& state, bool wide) {
     engine::ReadTurnedWide(wide);
     float degrees = 0;
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            for (std::uint32_t& pixel : other) ++pixel;
+            benchmark::DoNotOptimize(other.data());
+            state.ResumeTiming();
+        }
         const engine::Affine placement = engine::Affine::From(centre, degrees += 1.7f, engine::Vec2(1)) *
                                          engine::Affine{.origin = engine::Vec2(-kPicture / 2.0f)};
         engine::PaintTurned(disc, placement, 1, box, window, &round);
@@ -57,8 +66,11 @@ void Turned(benchmark::State& state, bool wide) {
         benchmark::Counter(double(state.iterations()) * double(box.Area()) * 1e-9,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK_CAPTURE(Turned, Wide, true)->Name("Paint/TurnedDisc")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Turned, Narrow, false)->Name("Paint/TurnedDiscNarrow")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Turned, Wide, true, false)->Name("Paint/TurnedDisc")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Turned, Narrow, false, false)
+    ->Name("Paint/TurnedDiscNarrow")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Turned, Cold, true, true)->Name("Paint/TurnedDiscCold")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace bench

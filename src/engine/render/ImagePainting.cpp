@@ -48,6 +48,9 @@ constexpr int kWeightBits = 7;
 constexpr int kWhole = 1 << kWeightBits;
 /// Positions on the image count 65536 to a pixel.
 constexpr int kFixedBits = 16;
+/// A turned image is laid in tiles, whose pixels read a patch of it that stays in the nearest cache: the
+/// rows of a band of tiles, a tile after another.
+constexpr int kTileRows = 16, kTileColumns = 64;
 
 /// One pixel of a turned image blended over `to`. `top` and `bottom` each lead to two neighbouring pixels of
 /// the image; `fx` and `fy` are the shares of the second ones, out of `kWhole`; `alpha` counts 256 for
@@ -98,7 +101,7 @@ inline void BlendSample(const std::uint32_t* top, const std::uint32_t* bottom, i
 /// The same for four pixels side by side, of which all read within `pixels`, an image `width` wide, both
 /// below 2^15. `u` and `v` hold their places on the image, in 32-bit lanes.
 inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i v, int alpha,
-                      std::uint32_t* to) {
+                      std::uint32_t* to, std::ptrdiff_t ahead = 0) {
     // The column in the lower half of each lane and the line in the upper, each below 2^15: one
     // multiply-add finds where the upper left pixel that each reads lies.
     const __m128i places =
@@ -108,6 +111,14 @@ inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i
                     _mm_madd_epi16(places, _mm_set1_epi32(width << 16 | 1)));
     const std::uint32_t* const at[4] = {pixels + index[0], pixels + index[1], pixels + index[2],
                                         pixels + index[3]};
+    if (ahead != 0) {
+        // As `BlendEight` does, of which this is the narrower way.
+        _mm_prefetch(reinterpret_cast<const char*>(std::uintptr_t(at[0]) + std::uintptr_t(ahead)),
+                     _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(std::uintptr_t(at[2]) + std::uintptr_t(ahead)),
+                     _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(std::uintptr_t(to) + 4 * kTileColumns), _MM_HINT_T0);
+    }
     const auto pairs = [](const std::uint32_t* one, const std::uint32_t* other) {
         return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(one)),
                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(other)));
@@ -203,7 +214,7 @@ inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i
 }
 
 [[gnu::target("avx2")]] inline void BlendEight(const std::uint32_t* pixels, int width, __m256i u, __m256i v,
-                                               int alpha, std::uint32_t* to) {
+                                               int alpha, std::uint32_t* to, std::ptrdiff_t ahead) {
     const __m256i places =
         _mm256_or_si256(_mm256_srli_epi32(u, kFixedBits), _mm256_and_si256(v, _mm256_set1_epi32(-65536)));
     alignas(32) std::int32_t index[8];
@@ -212,6 +223,16 @@ inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i
     const std::uint32_t* const at[8] = {pixels + index[0], pixels + index[1], pixels + index[2],
                                         pixels + index[3], pixels + index[4], pixels + index[5],
                                         pixels + index[6], pixels + index[7]};
+    // Asks ahead for what the pixels below in the next band of tiles read, and for the target where the
+    // row goes on in the next tile: the image is read across its rows, and nothing guesses that on its own.
+    const auto later = [&](const std::uint32_t* place) {
+        return reinterpret_cast<const char*>(std::uintptr_t(place) + std::uintptr_t(ahead));
+    };
+    _mm_prefetch(later(at[0]), _MM_HINT_T0);
+    _mm_prefetch(later(at[4]), _MM_HINT_T0);
+    _mm_prefetch(later(at[2]), _MM_HINT_T0);
+    _mm_prefetch(later(at[6]), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(std::uintptr_t(to) + 4 * kTileColumns), _MM_HINT_T0);
     const __m256i top01 = PairsOfPairs(at[0], at[1], at[4], at[5]);
     const __m256i top23 = PairsOfPairs(at[2], at[3], at[6], at[7]);
     const __m256i bottom01 = PairsOfPairs(at[0] + width, at[1] + width, at[4] + width, at[5] + width);
@@ -252,13 +273,14 @@ inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i
 
 /// Lays `count` runs of eight pixels from `to` on, the first of which reads the image at (`u`, `v`).
 [[gnu::target("avx2")]] void BlendRunsOfEight(const std::uint32_t* pixels, int width, int u, int v, int stepU,
-                                              int stepV, int count, int alpha, std::uint32_t* to) {
+                                              int stepV, int count, int alpha, std::uint32_t* to,
+                                              std::ptrdiff_t ahead) {
     const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(stepU)));
     __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(stepV)));
     const __m256i stepUs = _mm256_set1_epi32(8 * stepU), stepVs = _mm256_set1_epi32(8 * stepV);
     for (int run = 0; run < count; ++run, to += 8) {
-        BlendEight(pixels, width, us, vs, alpha, to);
+        BlendEight(pixels, width, us, vs, alpha, to, ahead);
         us = _mm256_add_epi32(us, stepUs);
         vs = _mm256_add_epi32(vs, stepVs);
     }
@@ -435,6 +457,10 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
     struct RowStart {
         int first = 0, last = 0, u = 0, v = 0, inFirst = 0, inLast = 0;
     };
+    // From where a pixel reads the image to where the pixel as many rows down as a tile has reads it.
+    [[maybe_unused]] const std::ptrdiff_t ahead =
+        4 * (std::ptrdiff_t(std::lround(kTileRows * back.yAxis.y)) * width +
+             std::ptrdiff_t(std::lround(kTileRows * back.yAxis.x)));
     const auto paintRow = [&](int y, const RowStart& start, int first, int last) {
         std::uint32_t* row = target.Pixels.data() + std::size_t(y) * target.Width;
         const auto edge = [&](int x) {
@@ -449,7 +475,7 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
 #if defined(KLONDIKE_WIDE_SAMPLER)
         if (small && wide && to - x >= 8) {
             const int runs = (to - x) / 8;
-            BlendRunsOfEight(pixels, width, u, v, stepU, stepV, runs, opacity, row + x);
+            BlendRunsOfEight(pixels, width, u, v, stepU, stepV, runs, opacity, row + x, ahead);
             x += 8 * runs;
             u += 8 * runs * stepU;
             v += 8 * runs * stepV;
@@ -462,7 +488,7 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
 #endif
         for (; small && x + 4 <= to; x += 4) {
 #if defined(__SSE2__)
-            BlendFour(pixels, width, us, vs, opacity, row + x);
+            BlendFour(pixels, width, us, vs, opacity, row + x, ahead);
             us = _mm_add_epi32(us, stepUs);
             vs = _mm_add_epi32(vs, stepVs);
 #else
@@ -480,8 +506,6 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
         }
         for (; x < last; ++x) edge(x);
     };
-    // In tiles, whose pixels read a patch of the image that stays in the nearest cache.
-    constexpr int kTileRows = 16, kTileColumns = 64;
     RowStart starts[kTileRows];
     for (int band = part.top; band < part.bottom; band += kTileRows) {
         const int rows = std::min(kTileRows, part.bottom - band);
@@ -572,7 +596,7 @@ void AddTurnedCover(const PaintStep& step, std::vector<PixelBox>& boxes) {
     if (radius < 8) return;
     const glm::dvec2 middle(step.Placement * round.Middle);
     // In bands, each as wide as its row farthest from the middle allows.
-    constexpr int kBand = 8;
+    constexpr int kBand = 24;
     const int top = int(std::ceil(middle.y - radius - 0.5)),
               bottom = int(std::floor(middle.y + radius - 0.5));
     for (int band = top; band <= bottom; band += kBand) {

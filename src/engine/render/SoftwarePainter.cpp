@@ -17,6 +17,8 @@ namespace {
 
 /// So many opaque middles of images are kept before those of images that have gone are looked for.
 constexpr std::size_t kLeastKeptMiddles = 256;
+/// Pixels that a cover must hide to be left out of what lies under it.
+constexpr std::int64_t kLeastCover = 32 * 32;
 
 /// A set of pixels.
 class Region {
@@ -144,7 +146,8 @@ private:
             }
             if (whole && !all.Empty()) parts.push_back({&step, all});
             if (parts.size() == first) continue;
-            uncovered.Remove(Cover(step));
+            // A small hole would cut what lies under it into more parts than its pixels are worth.
+            if (const PixelBox cover = Cover(step); cover.Area() >= kLeastCover) uncovered.Remove(cover);
             turnedCover_.clear();
             AddTurnedCover(step, turnedCover_);
             uncovered.Remove(turnedCover_);
