@@ -67,26 +67,50 @@ private:
     pixman_region32_t region_;
 };
 
-/// The box of pixels in the middle of `raster` that are all opaque and as wide as it allows, as for a card
-/// with round corners its whole width between the corners; empty when the middle shows through.
-PixelBox OpaqueMiddle(const Raster& raster) {
-    const auto opaque = [&](int x, int y) {
-        return raster.Pixels[std::size_t(y) * raster.Width + x] >> 24 == 255;
-    };
+/// The box of pixels in the middle of `raster` that are all as `wanted` says and as wide as it allows, as for
+/// a card with round corners its whole width between the corners; empty when the middle pixel is not.
+template <class Wanted>
+PixelBox MiddleWhere(const Raster& raster, Wanted wanted) {
+    const auto is = [&](int x, int y) { return wanted(raster.Pixels[std::size_t(y) * raster.Width + x]); };
     const int midX = raster.Width / 2, midY = raster.Height / 2;
-    if (raster.Width == 0 || raster.Height == 0 || !opaque(midX, midY)) return {};
+    if (raster.Width == 0 || raster.Height == 0 || !is(midX, midY)) return {};
     PixelBox box{midX, midY, midX + 1, midY + 1};
-    while (box.left > 0 && opaque(box.left - 1, midY)) --box.left;
-    while (box.right < raster.Width && opaque(box.right, midY)) ++box.right;
-    const auto opaqueRow = [&](int y) {
+    while (box.left > 0 && is(box.left - 1, midY)) --box.left;
+    while (box.right < raster.Width && is(box.right, midY)) ++box.right;
+    const auto wholeRow = [&](int y) {
         for (int x = box.left; x < box.right; ++x) {
-            if (!opaque(x, y)) return false;
+            if (!is(x, y)) return false;
         }
         return true;
     };
-    while (box.top > 0 && opaqueRow(box.top - 1)) --box.top;
-    while (box.bottom < raster.Height && opaqueRow(box.bottom)) ++box.bottom;
+    while (box.top > 0 && wholeRow(box.top - 1)) --box.top;
+    while (box.bottom < raster.Height && wholeRow(box.bottom)) ++box.bottom;
     return box;
+}
+
+/// What shows of an image in its middle: a box where it hides what lies under it, or else one where it is
+/// transparent, as a ring or a frame is.
+struct Middles {
+    PixelBox Opaque, Clear;
+};
+
+Middles MiddlesOf(const Raster& raster) {
+    Middles middles{.Opaque = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel >> 24 == 255; })};
+    if (middles.Opaque.Empty())
+        middles.Clear = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel == 0; });
+    return middles;
+}
+
+/// Adds the parts of `box` that lie outside `hole`, at most four boxes.
+void AddOutside(const PixelBox& box, const PixelBox& hole, std::vector<PixelBox>& parts) {
+    const PixelBox cut = box.Intersection(hole);
+    if (cut.Empty()) return parts.push_back(box);
+    for (const PixelBox& part : {PixelBox{box.left, box.top, box.right, cut.top},
+                                 PixelBox{box.left, cut.bottom, box.right, box.bottom},
+                                 PixelBox{box.left, cut.top, cut.left, cut.bottom},
+                                 PixelBox{cut.right, cut.top, box.right, cut.bottom}}) {
+        if (!part.Empty()) parts.push_back(part);
+    }
 }
 
 /// Repaints the boxes that changed in a frame of its own. Where that frame goes is left to a subclass.
@@ -138,11 +162,20 @@ private:
             const bool whole = !step.Shape.Indices.empty() || (step.Image && !step.IsPlainCopy());
             const std::size_t first = parts.size();
             PixelBox all;
+            // A ring need not be painted where it is clear.
+            const PixelBox hole = whole ? PixelBox{} : Hole(step);
             for (const pixman_box32_t& box : uncovered.Boxes()) {
                 const PixelBox part = PixelBox{box.x1, box.y1, box.x2, box.y2}.Intersection(step.Bounds);
                 if (part.Empty()) continue;
                 all = all.Union(part);
-                if (!whole) parts.push_back({&step, part});
+                if (whole) continue;
+                if (hole.Area() < kLeastCover) {
+                    parts.push_back({&step, part});
+                    continue;
+                }
+                outside_.clear();
+                AddOutside(part, hole, outside_);
+                for (const PixelBox& piece : outside_) parts.push_back({&step, piece});
             }
             if (whole && !all.Empty()) parts.push_back({&step, all});
             if (parts.size() == first) continue;
@@ -164,17 +197,30 @@ private:
     PixelBox Cover(const PaintStep& step) {
         if (step.IsOpaque()) return step.Bounds;
         if (!step.Image || step.Tint.a < 1 || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return {};
+        return Placed(step, MiddlesFor(step).Opaque);
+    }
+
+    /// What of the target a step leaves as it is: it is transparent there.
+    PixelBox Hole(const PaintStep& step) {
+        if (!step.Image || step.Image->Opaque || !step.Shape.Indices.empty() || !step.IsPlainCopy())
+            return {};
+        return Placed(step, MiddlesFor(step).Clear);
+    }
+
+    const Middles& MiddlesFor(const PaintStep& step) {
         if (middles_.size() > 2 * keptMiddles_) {
             std::erase_if(middles_, [](const auto& middle) { return middle.second.first.expired(); });
             keptMiddles_ = std::max(middles_.size(), kLeastKeptMiddles);
         }
         auto [kept, fresh] = middles_.try_emplace(step.Image.get());
-        if (fresh || kept->second.first.expired())
-            kept->second = {step.Image, OpaqueMiddle(step.Image->Pixels)};
-        const PixelBox& middle = kept->second.second;
+        if (fresh || kept->second.first.expired()) kept->second = {step.Image, MiddlesOf(step.Image->Pixels)};
+        return kept->second.second;
+    }
+
+    /// A box of an image's pixels where a plain copy of it lays them.
+    static PixelBox Placed(const PaintStep& step, const PixelBox& box) {
         const int x = int(step.Placement.origin.x), y = int(step.Placement.origin.y);
-        return PixelBox{middle.left + x, middle.top + y, middle.right + x, middle.bottom + y}.Intersection(
-            step.Bounds);
+        return PixelBox{box.left + x, box.top + y, box.right + x, box.bottom + y}.Intersection(step.Bounds);
     }
 
     void PaintPart(const PaintStep& step, const PixelBox& part) {
@@ -197,9 +243,9 @@ private:
     PixmanImage canvas_{nullptr, pixman_image_unref};
     FramePlan shown_;
     std::vector<Shown> shownParts_;
-    std::vector<PixelBox> turnedCover_;
+    std::vector<PixelBox> turnedCover_, outside_;
     /// The opaque middles of the images painted lately.
-    std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, PixelBox>> middles_;
+    std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, Middles>> middles_;
     /// Those that outlived the last look for images that are gone.
     std::size_t keptMiddles_ = kLeastKeptMiddles;
 };

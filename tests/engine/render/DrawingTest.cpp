@@ -461,7 +461,8 @@ TEST(Drawing, ATurnedPictureComesOutTheSameWhicheverPartsItIsPaintedIn) {
 
 TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
     constexpr int kSize = 160;
-    // Noise under the disc, a translucent band across it and an opaque box above it.
+    // Noise under the disc, a translucent band across it, a ring around it, clear in the middle, and an
+    // opaque box above it.
     const auto rendition = [](Raster pixels, bool opaque) {
         auto made = std::make_shared<Rendition>();
         made->Scale = Vec2(1);
@@ -478,6 +479,14 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
     std::ranges::fill(box.Pixels, 0xFF10F010);
     const auto under = rendition(noise, true), across = rendition(band, false), above = rendition(box, true);
     const auto disc = rendition(Disc(101, 45), false);
+    Raster ring = Disc(110, 54);
+    for (int y = 0; y < 110; ++y) {
+        for (int x = 0; x < 110; ++x) {
+            if (std::hypot(float(x) - 54.5f, float(y) - 54.5f) < 42)
+                ring.Pixels[std::size_t(y) * 110 + x] = 0;
+        }
+    }
+    const auto around = rendition(ring, false);
     const auto plan = [&](Vec2 at, float degrees, float alpha) {
         const Affine placement = Affine::From(at, degrees, Vec2(1)) * Affine{.origin = Vec2(-50.5f)};
         const PixelBox bounds =
@@ -485,6 +494,7 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
         return FramePlan{{{0, 0, kSize, kSize}, Color{}, under, {}},
                          {bounds, Color{}.WithAlpha(alpha), disc, placement},
                          {{0, 70, kSize, 90}, Color{}, across, Affine{.origin = {0, 70}}},
+                         {{25, 25, 135, 135}, Color{}, around, Affine{.origin = {25, 25}}},
                          {{74, 30, 86, 42}, Color{}, above, Affine{.origin = {74, 30}}}};
     };
     // Turning, moving, faded and back, and off the edge.
