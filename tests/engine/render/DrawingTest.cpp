@@ -640,6 +640,55 @@ TEST_F(GroupPlanning, AGroupThatOnlyTurnsIsPaintedOnceAndPlacedAsOnePicture) {
     EXPECT_NE(repainted, picture);
 }
 
+TEST_F(GroupPlanning, AGroupsPictureHoldsOnlyWhatShowsOfIt) {
+    // A disc turned within the group, as the wheel's slices are, whose bounds hold far more than it.
+    Bitmap round(100, 100, 0);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (std::hypot(float(x) - 49.5f, float(y) - 49.5f) < 48)
+                round.Pixels[std::size_t(y) * 100 + x] = 0xFFC02030;
+        }
+    }
+    const Sprite disc = Sprite::FromBitmap(round);
+    const auto wheel = [&](float degrees) {
+        DrawList contents;
+        contents.Current.ToScreen = Affine::From({0, 0}, 45, Vec2(1));
+        contents.AddSprite(disc, Rect::Around({0, 0}, {100, 100}), {});
+        DrawList list;
+        list.AddSprite({}, {0, 0, 400, 400}, Color::Hex(0x204020));
+        list.Current.ToScreen = Affine::From({200, 200}, degrees, Vec2(1));
+        list.AddGroup(std::move(contents));
+        return list;
+    };
+    // At first the group is drawn as it is: its one step is the disc.
+    const auto sprite = Plan(wheel(0)).back().Image;
+    const auto pictureIn = [&](const FramePlan& plan) {
+        return plan.size() == 2 && plan[1].Image != sprite ? plan[1].Image : nullptr;
+    };
+    FramePlan turned;
+    float degrees = 0;
+    for (int frame = 0; frame < 1000 && !pictureIn(turned); ++frame) {
+        turned = Plan(wheel(degrees = float(frame % 2) + 10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto picture = pictureIn(turned);
+    ASSERT_TRUE(picture);
+    // The disc and a pixel of transparency around it, not the 142 pixels square that holds it turned.
+    EXPECT_LE(picture->Pixels.Width, 100 + 2);
+    EXPECT_LE(picture->Pixels.Height, 100 + 2);
+    // And it lies where the disc does, drawn as it is once it rests.
+    Raster placed(400, 400), direct(400, 400);
+    PaintSteps(turned, placed);
+    const FramePlan resting = Plan(wheel(degrees));
+    ASSERT_EQ(resting.back().Image, sprite);
+    PaintSteps(resting, direct);
+    std::int64_t off = 0;
+    for (std::size_t at = 0; at < placed.Pixels.size(); ++at) {
+        off += std::abs(int(placed.Pixels[at] >> 16 & 255) - int(direct.Pixels[at] >> 16 & 255));
+    }
+    EXPECT_LT(double(off) / double(placed.Pixels.size()), 0.5);
+}
+
 TEST_F(GroupPlanning, AGroupTurnedAsOnePictureLooksAsItsItemsDrawnOneByOne) {
     const auto paint = [](const FramePlan& plan) {
         Raster frame(400, 400);
