@@ -405,11 +405,6 @@ private:
     std::size_t least_ = kLeast;
 };
 
-/// Laid by `PaintTurned`, as it is and whole.
-bool IsTurnedAsItIs(const PaintStep& step) {
-    return step.Image && step.Shape.Indices.empty() && !step.IsUpright() && step.Tint.WithAlpha(1) == Color{};
-}
-
 }  // namespace
 
 void PaintTurned(const Raster& image, const Affine& placement, float alpha, const PixelBox& wanted,
@@ -588,28 +583,80 @@ Roundness RoundnessOf(const Raster& image) {
     return round;
 }
 
+bool IsTurnedAsItIs(const PaintStep& step) {
+    return step.Image && step.Shape.Indices.empty() && !step.IsUpright() && step.Tint.WithAlpha(1) == Color{};
+}
+
 void AddTurnedCover(const PaintStep& step, std::vector<PixelBox>& boxes) {
     if (!IsTurnedAsItIs(step) || step.Tint.a < 1 || !IsSimilarity(step.Placement)) return;
     const Roundness& round = Roundnesses::OfThisThread().Of(step.Image);
     // A pixel whose centre lies within this of the middle reads four opaque pixels of the image.
     const double radius = (double(round.Opaque) - 1.5) * glm::length(glm::dvec2(step.Placement.xAxis)) - 0.01;
     if (radius < 8) return;
-    const glm::dvec2 middle(step.Placement * round.Middle);
-    // In bands, each as wide as its row farthest from the middle allows.
+    AddRoundCover(glm::dvec2(step.Placement * round.Middle), 0, radius, step.Bounds, boxes);
+}
+
+void AddRoundCover(glm::dvec2 middle, double inside, double outside, const PixelBox& within,
+                   std::vector<PixelBox>& boxes) {
+    // In bands, each as wide as its row farthest from the middle allows, less the widest hole of its row
+    // nearest to it.
     constexpr int kBand = 24;
-    const int top = int(std::ceil(middle.y - radius - 0.5)),
-              bottom = int(std::floor(middle.y + radius - 0.5));
+    const auto add = [&](double from, double to, int band, int last) {
+        const PixelBox box =
+            PixelBox{int(std::ceil(from - 0.5)), band, int(std::floor(to - 0.5)) + 1, last + 1}.Intersection(
+                within);
+        if (!box.Empty()) boxes.push_back(box);
+    };
+    const int top = int(std::ceil(middle.y - outside - 0.5)),
+              bottom = int(std::floor(middle.y + outside - 0.5));
     for (int band = top; band <= bottom; band += kBand) {
         const int last = std::min(band + kBand - 1, bottom);
-        const double farthest =
-            std::max(std::abs(double(band) + 0.5 - middle.y), std::abs(double(last) + 0.5 - middle.y));
-        const double across = Square(radius) - Square(farthest);
+        const double ends[] = {double(band) + 0.5 - middle.y, double(last) + 0.5 - middle.y};
+        const double farthest = std::max(std::abs(ends[0]), std::abs(ends[1]));
+        const double nearest =
+            ends[0] <= 0 && ends[1] >= 0 ? 0 : std::min(std::abs(ends[0]), std::abs(ends[1]));
+        const double across = Square(outside) - Square(farthest);
         if (across <= 0) continue;
         const double half = std::sqrt(across);
-        const PixelBox box{int(std::ceil(middle.x - half - 0.5)), band,
-                           int(std::floor(middle.x + half - 0.5)) + 1, last + 1};
-        if (!box.Empty()) boxes.push_back(box.Intersection(step.Bounds));
+        if (nearest >= inside) {
+            add(middle.x - half, middle.x + half, band, last);
+            continue;
+        }
+        const double hole = std::sqrt(Square(inside) - Square(nearest));
+        if (hole >= half) continue;
+        add(middle.x - half, middle.x - hole, band, last);
+        add(middle.x + hole, middle.x + half, band, last);
     }
+}
+
+std::pair<float, float> OpaqueRingOf(const Raster& image) {
+    // Which square distances from the middle, in steps of kStep, hold the centre of a pixel that is not
+    // opaque; beyond the image, all are transparent.
+    constexpr double kStep = 16;
+    const double middleX = double(image.Width) / 2, middleY = double(image.Height) / 2;
+    const double nearestX = image.Width % 2 ? 0 : 0.5, nearestY = image.Height % 2 ? 0 : 0.5;
+    const double beyond =
+        std::min(Square(middleX + 0.5) + Square(nearestY), Square(middleY + 0.5) + Square(nearestX));
+    std::vector<bool> seen(std::size_t(beyond / kStep) + 2);
+    for (int y = 0; y < image.Height; ++y) {
+        const std::uint32_t* row = image.Pixels.data() + std::size_t(y) * image.Width;
+        const double down = Square(double(y) + 0.5 - middleY);
+        for (int x = 0; x < image.Width; ++x) {
+            if (row[x] >> 24 == 255) continue;
+            const double distance = down + Square(double(x) + 0.5 - middleX);
+            if (distance < beyond) seen[std::size_t(distance / kStep)] = true;
+        }
+    }
+    seen.back() = true;
+    // The widest run of steps that holds none.
+    std::size_t best = 0, bestFirst = 0, first = 0;
+    for (std::size_t at = 0; at < seen.size(); ++at) {
+        if (!seen[at]) continue;
+        if (at - first > best) best = at - first, bestFirst = first;
+        first = at + 1;
+    }
+    if (best == 0) return {0, 0};
+    return {float(std::sqrt(double(bestFirst) * kStep)), float(std::sqrt(double(bestFirst + best) * kStep))};
 }
 
 void ReadTurnedWide(bool allowed) {

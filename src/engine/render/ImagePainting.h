@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/FramePlan.h"
@@ -29,9 +30,20 @@ void PaintImage(const PaintStep& step, const PixelBox& part, Raster& target, boo
 void PaintTurned(const Raster& image, const Affine& placement, float alpha, const PixelBox& part,
                  Raster& target, const Roundness* round = nullptr);
 
+/// Laid by `PaintTurned`, as it is: turned and bearing no colour.
+bool IsTurnedAsItIs(const PaintStep& step);
+
 /// Adds the boxes of the target that the turned image of `step` hides whichever way it is turned: those
 /// within its opaque middle.
 void AddTurnedCover(const PaintStep& step, std::vector<PixelBox>& boxes);
+
+/// The distances from an image's middle, in its pixels, between which every pixel's centre is opaque: the
+/// widest such ring, or nothing.
+std::pair<float, float> OpaqueRingOf(const Raster& image);
+
+/// Adds boxes of pixels, within `within`, whose centres lie between `inside` and `outside` of `middle`.
+void AddRoundCover(glm::dvec2 middle, double inside, double outside, const PixelBox& within,
+                   std::vector<PixelBox>& boxes);
 
 /// Lets `PaintTurned` read eight pixels at a time where the processor can, as it does unless told otherwise;
 /// the narrower way gives the same pixels.

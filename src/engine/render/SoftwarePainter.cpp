@@ -92,12 +92,21 @@ PixelBox MiddleWhere(const Raster& raster, Wanted wanted) {
 /// transparent, as a ring or a frame is.
 struct Middles {
     PixelBox Opaque, Clear;
+    /// Around a clear middle, the distances from the image's middle between which it is opaque.
+    std::pair<float, float> Ring;
 };
+
+/// A ring must be this wide to be worth finding.
+constexpr int kLeastRingImage = 64;
+constexpr float kLeastRingWidth = 4;
 
 Middles MiddlesOf(const Raster& raster) {
     Middles middles{.Opaque = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel >> 24 == 255; })};
     if (middles.Opaque.Empty())
         middles.Clear = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel == 0; });
+    if (!middles.Clear.Empty() && std::min(raster.Width, raster.Height) >= kLeastRingImage) {
+        middles.Ring = OpaqueRingOf(raster);
+    }
     return middles;
 }
 
@@ -159,7 +168,9 @@ private:
         std::vector<Shown>& parts = shownParts_;
         for (const PaintStep& step : steps | std::views::reverse) {
             if (uncovered.Empty()) return;
-            const bool whole = !step.Shape.Indices.empty() || (step.Image && !step.IsPlainCopy());
+            // A turned picture comes out the same whichever parts it is painted in.
+            const bool whole =
+                !step.Shape.Indices.empty() || (step.Image && !step.IsPlainCopy() && !IsTurnedAsItIs(step));
             const std::size_t first = parts.size();
             PixelBox all;
             // A ring need not be painted where it is clear.
@@ -181,9 +192,10 @@ private:
             if (parts.size() == first) continue;
             // A small hole would cut what lies under it into more parts than its pixels are worth.
             if (const PixelBox cover = Cover(step); cover.Area() >= kLeastCover) uncovered.Remove(cover);
-            turnedCover_.clear();
-            AddTurnedCover(step, turnedCover_);
-            uncovered.Remove(turnedCover_);
+            roundCover_.clear();
+            AddTurnedCover(step, roundCover_);
+            AddRingCover(step, roundCover_);
+            uncovered.Remove(roundCover_);
         }
     }
 
@@ -198,6 +210,17 @@ private:
         if (step.IsOpaque()) return step.Bounds;
         if (!step.Image || step.Tint.a < 1 || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return {};
         return Placed(step, MiddlesFor(step).Opaque);
+    }
+
+    /// Adds what the opaque ring of a plain copy hides, as the wheel's rim does.
+    void AddRingCover(const PaintStep& step, std::vector<PixelBox>& boxes) {
+        if (!step.Image || step.Tint.a < 1 || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return;
+        const auto [inside, outside] = MiddlesFor(step).Ring;
+        if (outside - inside < kLeastRingWidth) return;
+        const Raster& raster = step.Image->Pixels;
+        const glm::dvec2 middle =
+            glm::dvec2(glm::round(step.Placement.origin)) + glm::dvec2(raster.Width, raster.Height) / 2.0;
+        AddRoundCover(middle, double(inside) + 0.01, double(outside) - 0.01, step.Bounds, boxes);
     }
 
     /// What of the target a step leaves as it is: it is transparent there.
@@ -243,7 +266,7 @@ private:
     PixmanImage canvas_{nullptr, pixman_image_unref};
     FramePlan shown_;
     std::vector<Shown> shownParts_;
-    std::vector<PixelBox> turnedCover_, outside_;
+    std::vector<PixelBox> roundCover_, outside_;
     /// The opaque middles of the images painted lately.
     std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, Middles>> middles_;
     /// Those that outlived the last look for images that are gone.

@@ -435,6 +435,38 @@ TEST(Drawing, FindsHowRoundAnImageIs) {
     }
 }
 
+TEST(Drawing, FindsTheWidestOpaqueRingOfAnImage) {
+    // Two opaque rings, the outer one wider, with a translucent one between them, in an image with an even
+    // and an odd side.
+    Raster rings(121, 120);
+    for (int y = 0; y < rings.Height; ++y) {
+        for (int x = 0; x < rings.Width; ++x) {
+            const float distance = std::hypot(float(x) + 0.5f - 60.5f, float(y) + 0.5f - 60);
+            rings.Pixels[std::size_t(y) * rings.Width + x] = distance < 12   ? 0
+                                                             : distance < 20 ? 0xFF2040C0
+                                                             : distance < 24 ? 0x80102060
+                                                             : distance < 55 ? 0xFFC02030
+                                                                             : 0;
+        }
+    }
+    const auto [inside, outside] = OpaqueRingOf(rings);
+    EXPECT_NEAR(inside, 24, 0.5);
+    EXPECT_NEAR(outside, 55, 0.5);
+    // Every pixel whose centre lies within it is opaque.
+    int within = 0;
+    for (int y = 0; y < rings.Height; ++y) {
+        for (int x = 0; x < rings.Width; ++x) {
+            const float distance = std::hypot(float(x) + 0.5f - 60.5f, float(y) + 0.5f - 60);
+            if (distance <= inside || distance >= outside) continue;
+            ++within;
+            EXPECT_EQ(rings.Pixels[std::size_t(y) * rings.Width + x] >> 24, 255u) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(within, 7000);
+    Raster clear(70, 70);
+    EXPECT_EQ(OpaqueRingOf(clear), std::pair(0.f, 0.f));
+}
+
 TEST(Drawing, ATurnedPictureComesOutTheSameWhicheverPartsItIsPaintedIn) {
     const Raster disc = Disc(91, 40);
     const Roundness round = RoundnessOf(disc);
