@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <pixman.h>
 
+#include <optional>
 #include <ranges>
 #include <span>
 #include <unordered_map>
@@ -168,24 +169,26 @@ private:
         std::vector<Shown>& parts = shownParts_;
         for (const PaintStep& step : steps | std::views::reverse) {
             if (uncovered.Empty()) return;
+            lastImage_ = nullptr;
             // A turned picture comes out the same whichever parts it is painted in.
             const bool whole =
                 !step.Shape.Indices.empty() || (step.Image && !step.IsPlainCopy() && !IsTurnedAsItIs(step));
             const std::size_t first = parts.size();
             PixelBox all;
             // A ring need not be painted where it is clear.
-            const PixelBox hole = whole ? PixelBox{} : Hole(step);
+            std::optional<PixelBox> hole;
             for (const pixman_box32_t& box : uncovered.Boxes()) {
                 const PixelBox part = PixelBox{box.x1, box.y1, box.x2, box.y2}.Intersection(step.Bounds);
                 if (part.Empty()) continue;
                 all = all.Union(part);
                 if (whole) continue;
-                if (hole.Area() < kLeastCover) {
+                if (!hole) hole = Hole(step);
+                if (hole->Area() < kLeastCover) {
                     parts.push_back({&step, part});
                     continue;
                 }
                 outside_.clear();
-                AddOutside(part, hole, outside_);
+                AddOutside(part, *hole, outside_);
                 for (const PixelBox& piece : outside_) parts.push_back({&step, piece});
             }
             if (whole && !all.Empty()) parts.push_back({&step, all});
@@ -231,12 +234,16 @@ private:
     }
 
     const Middles& MiddlesFor(const PaintStep& step) {
+        // A step asks for its own up to three times in a row.
+        if (step.Image.get() == lastImage_) return *lastMiddles_;
         if (middles_.size() > 2 * keptMiddles_) {
             std::erase_if(middles_, [](const auto& middle) { return middle.second.first.expired(); });
             keptMiddles_ = std::max(middles_.size(), kLeastKeptMiddles);
         }
         auto [kept, fresh] = middles_.try_emplace(step.Image.get());
         if (fresh || kept->second.first.expired()) kept->second = {step.Image, MiddlesOf(step.Image->Pixels)};
+        lastImage_ = step.Image.get();
+        lastMiddles_ = &kept->second.second;
         return kept->second.second;
     }
 
@@ -271,6 +278,9 @@ private:
     std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, Middles>> middles_;
     /// Those that outlived the last look for images that are gone.
     std::size_t keptMiddles_ = kLeastKeptMiddles;
+    /// The image whose middles were asked for last, which a step holds while it is looked at.
+    const Rendition* lastImage_ = nullptr;
+    const Middles* lastMiddles_ = nullptr;
 };
 
 /// Hands the frame to an SDL renderer as a texture, of which it updates the changed boxes.
