@@ -246,12 +246,18 @@ struct GroupPicture {
     /// The group's steps, in the picture's pixels.
     FramePlan Contents;
     Affine Placement;
-    std::shared_ptr<Rendition> Picture;
-    /// Corners of an octagon around the centres of the picture's pixels that show: a round group's place
-    /// stays nearly as small when it turns.
-    std::array<Vec2, 8> Outline{};
-    /// The picture and its outline, being painted on a worker.
-    std::future<std::pair<std::shared_ptr<Rendition>, std::array<Vec2, 8>>> Painting;
+    /// The picture, cut down to what shows of it and a pixel of transparency around that.
+    struct Cut {
+        std::shared_ptr<Rendition> Picture;
+        /// Corners of an octagon around the centres of the picture's pixels that show: a round group's
+        /// place stays nearly as small when it turns.
+        std::array<Vec2, 8> Outline{};
+        /// Where the picture's top left lies among the group's pixels.
+        Vec2 Offset{0};
+    };
+    Cut Picture;
+    /// The picture, being painted on a worker.
+    std::future<Cut> Painting;
 };
 
 /// The octagon around the pixels of `raster` that are not transparent, or nothing when none is.
@@ -314,26 +320,43 @@ public:
         // for nothing, and has taken the pixels of what it drew.
         const bool drawnByCard = std::ranges::any_of(
             group.Contents, [](const PaintStep& step) { return step.Image && step.Image->Texture; });
-        if (moved && !group.Picture && !group.Painting.valid() && !drawnByCard) {
+        if (moved && !group.Picture.Picture && !group.Painting.valid() && !drawnByCard) {
             group.Painting = std::async(std::launch::async, Paint, group.Contents, size);
         }
         if (group.Painting.valid() &&
             group.Painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            std::tie(group.Picture, group.Outline) = group.Painting.get();
+            group.Picture = group.Painting.get();
         }
-        return moved && group.Picture ? &group : nullptr;
+        return moved && group.Picture.Picture ? &group : nullptr;
     }
 
 private:
-    static std::pair<std::shared_ptr<Rendition>, std::array<Vec2, 8>> Paint(const FramePlan& contents,
-                                                                            PixelBox size) {
+    static GroupPicture::Cut Paint(const FramePlan& contents, PixelBox size) {
+        Raster whole(size.Width(), size.Height());
+        PaintSteps(contents, whole);
+        // The steps' bounds hold more than shows, as those of a turned slice do: a turning picture costs what
+        // it holds, in memory and in what is read.
+        PixelBox shows;
+        for (int y = 0; y < whole.Height; ++y) {
+            const std::uint32_t* row = whole.Pixels.data() + std::size_t(y) * whole.Width;
+            int first = 0, last = whole.Width;
+            while (first < last && row[first] == 0) ++first;
+            while (last > first && row[last - 1] == 0) --last;
+            if (first < last) shows = shows.Union({first, y, last, y + 1});
+        }
+        const PixelBox kept =
+            PixelBox{shows.left - 1, shows.top - 1, shows.right + 1, shows.bottom + 1}.Intersection(size);
         auto picture = std::make_shared<Rendition>();
         picture->Scale = Vec2(1);
-        picture->Window = size;
-        picture->Pixels = Raster(size.Width(), size.Height());
-        PaintSteps(contents, picture->Pixels);
+        picture->Window = {0, 0, kept.Width(), kept.Height()};
+        picture->Pixels = Raster(std::max(kept.Width(), 0), std::max(kept.Height(), 0));
+        for (int y = 0; y < picture->Pixels.Height; ++y) {
+            const auto from = whole.Pixels.begin() + std::ptrdiff_t(y + kept.top) * whole.Width + kept.left;
+            std::copy(from, from + kept.Width(),
+                      picture->Pixels.Pixels.begin() + std::ptrdiff_t(y) * picture->Pixels.Width);
+        }
         const std::array<Vec2, 8> outline = OutlineOf(picture->Pixels);
-        return {std::move(picture), outline};
+        return {std::move(picture), outline, Vec2(kept.left, kept.top)};
     }
 
     std::vector<GroupPicture> last_, fresh_;
@@ -402,16 +425,18 @@ private:
         if (!group) return Plan(contents, inside);
 
         // Where the group shows: around its outline, with room for the pixels' own width and the filter.
+        const GroupPicture::Cut& cut = group->Picture;
+        const Affine at = placement * Affine{.origin = cut.Offset};
         Vec2 min(INFINITY), max(-INFINITY);
-        for (const Vec2 corner : group->Outline) {
-            min = glm::min(min, placement * corner);
-            max = glm::max(max, placement * corner);
+        for (const Vec2 corner : cut.Outline) {
+            min = glm::min(min, at * corner);
+            max = glm::max(max, at * corner);
         }
         const float reach = 1 + 0.71f * std::max(glm::length(placement.xAxis), glm::length(placement.yAxis));
         const PixelBox bounds =
             PixelBox::Around(Rect::Between(min - reach, max + reach)).Intersection(inside.Clip);
-        if (bounds.Empty() || group->Outline == std::array<Vec2, 8>{}) return;
-        plan_.push_back({bounds, Color{}.WithAlpha(inside.Alpha), group->Picture, placement});
+        if (bounds.Empty() || cut.Outline == std::array<Vec2, 8>{}) return;
+        plan_.push_back({bounds, Color{}.WithAlpha(inside.Alpha), cut.Picture, at});
     }
 
     FramePlan& plan_;

@@ -3,8 +3,10 @@
 #include <pixman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/PixmanImages.h"
@@ -13,6 +15,11 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+// Eight pixels at a time where the processor can, chosen when the game runs.
+#if defined(__SSE2__) && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KLONDIKE_WIDE_SAMPLER 1
+#include <immintrin.h>
 #endif
 
 namespace engine {
@@ -41,31 +48,14 @@ constexpr int kWeightBits = 7;
 constexpr int kWhole = 1 << kWeightBits;
 /// Positions on the image count 65536 to a pixel.
 constexpr int kFixedBits = 16;
+/// A turned image is laid in tiles, whose pixels read a patch of it that stays in the nearest cache: the
+/// rows of a band of tiles, a tile after another.
+constexpr int kTileRows = 16, kTileColumns = 64;
 
 /// One pixel of a turned image blended over `to`. `top` and `bottom` each lead to two neighbouring pixels of
 /// the image; `fx` and `fy` are the shares of the second ones, out of `kWhole`; `alpha` counts 256 for
 /// opaque.
 #if defined(__SSE2__)
-/// The filtered colour of one place, in the four lowest 32-bit lanes: `both` holds the two pixels of its
-/// upper row and then the two of its lower row.
-inline __m128i Filtered(__m128i both, int fx, int fy) {
-    const __m128i zero = _mm_setzero_si128();
-    // Each channel of a pixel beside the same channel of its right neighbour, then weighed across.
-    const __m128i upper = _mm_unpacklo_epi8(both, zero), lower = _mm_unpackhi_epi8(both, zero);
-    const __m128i across = _mm_set1_epi32((fx << 16) | (kWhole - fx));
-    const __m128i upperRow = _mm_madd_epi16(_mm_unpacklo_epi16(upper, _mm_srli_si128(upper, 8)), across);
-    const __m128i lowerRow = _mm_madd_epi16(_mm_unpacklo_epi16(lower, _mm_srli_si128(lower, 8)), across);
-    const __m128i rows = _mm_packs_epi32(upperRow, lowerRow);
-    const __m128i down = _mm_set1_epi32((fy << 16) | (kWhole - fy));
-    const __m128i mixed = _mm_madd_epi16(_mm_unpacklo_epi16(rows, _mm_srli_si128(rows, 8)), down);
-    return _mm_srli_epi32(_mm_add_epi32(mixed, _mm_set1_epi32(1 << (2 * kWeightBits - 1))), 2 * kWeightBits);
-}
-
-inline __m128i Rows(const std::uint32_t* top, const std::uint32_t* bottom) {
-    return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
-                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)));
-}
-
 /// Lays `source`, premultiplied pixels in 16-bit channels, over the pixels of `under`, likewise.
 inline __m128i Over(__m128i source, __m128i under) {
     const __m128i sourceAlpha =
@@ -84,13 +74,26 @@ inline __m128i Faded(__m128i source, int alpha) {
 
 /// One pixel of a turned image blended over `to`. `top` and `bottom` each lead to two neighbouring pixels of
 /// the image; `fx` and `fy` are the shares of the second ones, out of `kWhole`; `alpha` counts 256 for
-/// opaque.
+/// opaque. Filtered step for step as `BlendFour` filters, so that a pixel comes out the same either way.
 inline void BlendSample(const std::uint32_t* top, const std::uint32_t* bottom, int fx, int fy, int alpha,
                         std::uint32_t* to) {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i both = Rows(top, bottom);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) == 0xFFFF) return;
-    const __m128i source = Faded(_mm_packs_epi32(Filtered(both, fx, fy), zero), alpha);
+    const __m128i upper = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(top));
+    const __m128i lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(upper, lower), zero)) == 0xFFFF) return;
+    // Down first, in 16-bit lanes, the left pixel in the lower half and the right one in the upper.
+    const __m128i upperWide = _mm_unpacklo_epi8(upper, zero), lowerWide = _mm_unpacklo_epi8(lower, zero);
+    const __m128i down =
+        _mm_add_epi16(_mm_slli_epi16(upperWide, kWeightBits),
+                      _mm_mullo_epi16(_mm_sub_epi16(lowerWide, upperWide), _mm_set1_epi16(std::int16_t(fy))));
+    // Then across, at half that scale: left / 2 + (right - left) * fx / 2^8.
+    const __m128i right = _mm_srli_si128(down, 8);
+    const __m128i half = _mm_add_epi16(
+        _mm_srli_epi16(down, 1),
+        _mm_mulhi_epi16(_mm_sub_epi16(right, down), _mm_set1_epi16(std::int16_t(fx << (15 - kWeightBits)))));
+    const __m128i filtered =
+        _mm_srli_epi16(_mm_add_epi16(half, _mm_set1_epi16(1 << (kWeightBits - 2))), kWeightBits - 1);
+    const __m128i source = Faded(_mm_unpacklo_epi64(filtered, zero), alpha);
     const __m128i under = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(*to)), zero);
     *to = std::uint32_t(_mm_cvtsi128_si32(_mm_packus_epi16(Over(source, under), zero)));
 }
@@ -98,7 +101,7 @@ inline void BlendSample(const std::uint32_t* top, const std::uint32_t* bottom, i
 /// The same for four pixels side by side, of which all read within `pixels`, an image `width` wide, both
 /// below 2^15. `u` and `v` hold their places on the image, in 32-bit lanes.
 inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i v, int alpha,
-                      std::uint32_t* to) {
+                      std::uint32_t* to, std::ptrdiff_t ahead = 0) {
     // The column in the lower half of each lane and the line in the upper, each below 2^15: one
     // multiply-add finds where the upper left pixel that each reads lies.
     const __m128i places =
@@ -108,6 +111,14 @@ inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i
                     _mm_madd_epi16(places, _mm_set1_epi32(width << 16 | 1)));
     const std::uint32_t* const at[4] = {pixels + index[0], pixels + index[1], pixels + index[2],
                                         pixels + index[3]};
+    if (ahead != 0) {
+        // As `BlendEight` does, of which this is the narrower way.
+        _mm_prefetch(reinterpret_cast<const char*>(std::uintptr_t(at[0]) + std::uintptr_t(ahead)),
+                     _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(std::uintptr_t(at[2]) + std::uintptr_t(ahead)),
+                     _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(std::uintptr_t(to) + 4 * kTileColumns), _MM_HINT_T0);
+    }
     const auto pairs = [](const std::uint32_t* one, const std::uint32_t* other) {
         return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(one)),
                                   _mm_loadl_epi64(reinterpret_cast<const __m128i*>(other)));
@@ -160,6 +171,133 @@ inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i
     _mm_storeu_si128(reinterpret_cast<__m128i*>(to),
                      _mm_packus_epi16(Over(source01, _mm_unpacklo_epi8(under, zero)),
                                       Over(source23, _mm_unpackhi_epi8(under, zero))));
+}
+#if defined(KLONDIKE_WIDE_SAMPLER)
+/// The same as `BlendFour` for eight pixels side by side, in the two halves of 256-bit registers: each half
+/// does for four pixels what `BlendFour` does, step for step, so the two give the same pixels.
+[[gnu::target("avx2")]] inline __m256i OverEight(__m256i source, __m256i under) {
+    const __m256i sourceAlpha = _mm256_shufflehi_epi16(
+        _mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    __m256i kept =
+        _mm256_add_epi16(_mm256_mullo_epi16(under, _mm256_sub_epi16(_mm256_set1_epi16(255), sourceAlpha)),
+                         _mm256_set1_epi16(128));
+    kept = _mm256_srli_epi16(_mm256_add_epi16(kept, _mm256_srli_epi16(kept, 8)), 8);
+    return _mm256_add_epi16(source, kept);
+}
+
+[[gnu::target("avx2")]] inline __m256i FadedEight(__m256i source, int alpha) {
+    if (alpha >= 256) return source;
+    return _mm256_srli_epi16(_mm256_mullo_epi16(source, _mm256_set1_epi16(std::int16_t(alpha))), 8);
+}
+
+/// The two pixels at `a` and at `b` in the lower half, those at `c` and at `d` in the upper.
+[[gnu::target("avx2")]] inline __m256i PairsOfPairs(const std::uint32_t* a, const std::uint32_t* b,
+                                                    const std::uint32_t* c, const std::uint32_t* d) {
+    const __m128i low = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
+                                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
+    const __m128i high = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c)),
+                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)));
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
+[[gnu::target("avx2")]] inline __m256i DownEight(__m256i top, __m256i bottom, __m256i share) {
+    return _mm256_add_epi16(_mm256_slli_epi16(top, kWeightBits),
+                            _mm256_mullo_epi16(_mm256_sub_epi16(bottom, top), share));
+}
+
+[[gnu::target("avx2")]] inline __m256i AcrossEight(__m256i one, __m256i other, __m256i share) {
+    const __m256i left = _mm256_unpacklo_epi64(one, other), right = _mm256_unpackhi_epi64(one, other);
+    const __m256i half = _mm256_add_epi16(_mm256_srli_epi16(left, 1),
+                                          _mm256_mulhi_epi16(_mm256_sub_epi16(right, left), share));
+    return _mm256_srli_epi16(_mm256_add_epi16(half, _mm256_set1_epi16(1 << (kWeightBits - 2))),
+                             kWeightBits - 1);
+}
+
+[[gnu::target("avx2")]] inline void BlendEight(const std::uint32_t* pixels, int width, __m256i u, __m256i v,
+                                               int alpha, std::uint32_t* to, std::ptrdiff_t ahead) {
+    const __m256i places =
+        _mm256_or_si256(_mm256_srli_epi32(u, kFixedBits), _mm256_and_si256(v, _mm256_set1_epi32(-65536)));
+    alignas(32) std::int32_t index[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(index),
+                       _mm256_madd_epi16(places, _mm256_set1_epi32(width << 16 | 1)));
+    const std::uint32_t* const at[8] = {pixels + index[0], pixels + index[1], pixels + index[2],
+                                        pixels + index[3], pixels + index[4], pixels + index[5],
+                                        pixels + index[6], pixels + index[7]};
+    // Asks ahead for what the pixels below in the next band of tiles read, and for the target where the
+    // row goes on in the next tile: the image is read across its rows, and nothing guesses that on its own.
+    const auto later = [&](const std::uint32_t* place) {
+        return reinterpret_cast<const char*>(std::uintptr_t(place) + std::uintptr_t(ahead));
+    };
+    _mm_prefetch(later(at[0]), _MM_HINT_T0);
+    _mm_prefetch(later(at[4]), _MM_HINT_T0);
+    _mm_prefetch(later(at[2]), _MM_HINT_T0);
+    _mm_prefetch(later(at[6]), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char*>(std::uintptr_t(to) + 4 * kTileColumns), _MM_HINT_T0);
+    const __m256i top01 = PairsOfPairs(at[0], at[1], at[4], at[5]);
+    const __m256i top23 = PairsOfPairs(at[2], at[3], at[6], at[7]);
+    const __m256i bottom01 = PairsOfPairs(at[0] + width, at[1] + width, at[4] + width, at[5] + width);
+    const __m256i bottom23 = PairsOfPairs(at[2] + width, at[3] + width, at[6] + width, at[7] + width);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(top01, top23), _mm256_or_si256(bottom01, bottom23));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(any, zero)) == -1) return;
+
+    constexpr int kShift = kFixedBits - kWeightBits;
+    const __m256i share = _mm256_set1_epi32(kWhole - 1);
+    const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(u, kShift), share);
+    const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(v, kShift), share);
+    const __m256i down = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+    const __m256i right = _mm256_slli_epi32(fx, 15 - kWeightBits);
+    const __m256i across = _mm256_or_si256(right, _mm256_slli_epi32(right, 16));
+    const __m256i first = DownEight(_mm256_unpacklo_epi8(top01, zero), _mm256_unpacklo_epi8(bottom01, zero),
+                                    _mm256_shuffle_epi32(down, 0x00));
+    const __m256i second = DownEight(_mm256_unpackhi_epi8(top01, zero), _mm256_unpackhi_epi8(bottom01, zero),
+                                     _mm256_shuffle_epi32(down, 0x55));
+    const __m256i third = DownEight(_mm256_unpacklo_epi8(top23, zero), _mm256_unpacklo_epi8(bottom23, zero),
+                                    _mm256_shuffle_epi32(down, 0xAA));
+    const __m256i fourth = DownEight(_mm256_unpackhi_epi8(top23, zero), _mm256_unpackhi_epi8(bottom23, zero),
+                                     _mm256_shuffle_epi32(down, 0xFF));
+    const __m256i source01 =
+        FadedEight(AcrossEight(first, second, _mm256_unpacklo_epi32(across, across)), alpha);
+    const __m256i source23 =
+        FadedEight(AcrossEight(third, fourth, _mm256_unpackhi_epi32(across, across)), alpha);
+    const __m256i result = _mm256_packus_epi16(source01, source23);
+    if ((unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(result, _mm256_set1_epi32(-1)))) & 0x88888888u) ==
+        0x88888888u) {
+        return _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), result);
+    }
+    const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                        _mm256_packus_epi16(OverEight(source01, _mm256_unpacklo_epi8(under, zero)),
+                                            OverEight(source23, _mm256_unpackhi_epi8(under, zero))));
+}
+
+/// Lays `count` runs of eight pixels from `to` on, the first of which reads the image at (`u`, `v`).
+[[gnu::target("avx2")]] void BlendRunsOfEight(const std::uint32_t* pixels, int width, int u, int v, int stepU,
+                                              int stepV, int count, int alpha, std::uint32_t* to,
+                                              std::ptrdiff_t ahead) {
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(stepU)));
+    __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(stepV)));
+    const __m256i stepUs = _mm256_set1_epi32(8 * stepU), stepVs = _mm256_set1_epi32(8 * stepV);
+    for (int run = 0; run < count; ++run, to += 8) {
+        BlendEight(pixels, width, us, vs, alpha, to, ahead);
+        us = _mm256_add_epi32(us, stepUs);
+        vs = _mm256_add_epi32(vs, stepVs);
+    }
+}
+
+#endif
+
+/// Whether the widest sampler that the processor has may be used.
+std::atomic<bool> wideAllowed{true};
+
+bool ReadsWide() {
+#if defined(KLONDIKE_WIDE_SAMPLER)
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has && wideAllowed.load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
 }
 #else
 inline void BlendSample(const std::uint32_t* top, const std::uint32_t* bottom, int fx, int fy, int alpha,
@@ -230,10 +368,47 @@ void Keep(std::int64_t start, std::int64_t step, std::int64_t high, int& from, i
     to = int(std::min<std::int64_t>(to, most + 1));
 }
 
+double Square(double value) {
+    return value * value;
+}
+
+/// Turns, mirrors and scales alike in every direction, so that a circle stays a circle.
+bool IsSimilarity(const Affine& map) {
+    const glm::dvec2 x(map.xAxis), y(map.yAxis);
+    const double length = glm::dot(x, x);
+    return length > 0 && std::abs(glm::dot(x, y)) <= 1e-6 * length &&
+           std::abs(glm::dot(y, y) - length) <= 1e-6 * length;
+}
+
+/// The roundness of the images turned lately on this thread, found once for each.
+class Roundnesses {
+public:
+    static Roundnesses& OfThisThread() {
+        thread_local Roundnesses roundnesses;
+        return roundnesses;
+    }
+
+    const Roundness& Of(const std::shared_ptr<Rendition>& image) {
+        if (kept_.size() > 2 * least_) {
+            std::erase_if(kept_, [](const auto& each) { return each.second.first.expired(); });
+            least_ = std::max(kept_.size(), kLeast);
+        }
+        auto [kept, fresh] = kept_.try_emplace(image.get());
+        if (fresh || kept->second.first.expired()) kept->second = {image, RoundnessOf(image->Pixels)};
+        return kept->second.second;
+    }
+
+private:
+    /// So many are kept before those of images that have gone are looked for.
+    static constexpr std::size_t kLeast = 64;
+    std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, Roundness>> kept_;
+    std::size_t least_ = kLeast;
+};
+
 }  // namespace
 
 void PaintTurned(const Raster& image, const Affine& placement, float alpha, const PixelBox& wanted,
-                 Raster& target) {
+                 Raster& target, const Roundness* round) {
     const PixelBox part = wanted.Intersection({0, 0, target.Width, target.Height});
     const int width = image.Width, height = image.Height;
     const int opacity = int(std::lround(Clamp01(alpha) * 256));
@@ -242,8 +417,20 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
     const glm::dvec2 along(back.xAxis);
     const std::uint32_t* pixels = image.Pixels.data();
     constexpr double kOne = 1 << kFixedBits;
-    const auto fixed = [&](double value) { return int(std::clamp(value * kOne, -2e9, 2e9)); };
-    const int stepU = fixed(along.x), stepV = fixed(along.y);
+    // Plus so many steps.
+    const auto fixed = [&](double value, std::int64_t steps = 0) {
+        return int(std::clamp(std::floor(value * kOne) + double(steps), -2e9, 2e9));
+    };
+    const int stepU = int(std::clamp(std::round(along.x * kOne), -2e9, 2e9));
+    const int stepV = int(std::clamp(std::round(along.y * kOne), -2e9, 2e9));
+    // Pixels whose centres lie farther from the image's middle than this read only transparency.
+    double reach = 0;
+    glm::dvec2 middle{};
+    if (round && IsSimilarity(placement)) {
+        if (round->Reach < 0) return;
+        reach = (double(round->Reach) + 1.5) * glm::length(glm::dvec2(placement.xAxis)) + 1;
+        middle = glm::dvec2(placement * round->Middle);
+    }
     constexpr int kShift = kFixedBits - kWeightBits;
     // At the edge, what lies beyond the image is transparent.
     const auto paintEdge = [&](std::int64_t u, std::int64_t v, std::uint32_t* to) {
@@ -260,10 +447,15 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
     };
     // Four at a time where the image is small enough for its places to be found in 16-bit lanes.
     const bool small = width < 32768 && height < 32768;
+    [[maybe_unused]] const bool wide = ReadsWide();
     /// Where a row begins to read the image, and the run of it whose four pixels read all lie on the image.
     struct RowStart {
         int first = 0, last = 0, u = 0, v = 0, inFirst = 0, inLast = 0;
     };
+    // From where a pixel reads the image to where the pixel as many rows down as a tile has reads it.
+    [[maybe_unused]] const std::ptrdiff_t ahead =
+        4 * (std::ptrdiff_t(std::lround(kTileRows * back.yAxis.y)) * width +
+             std::ptrdiff_t(std::lround(kTileRows * back.yAxis.x)));
     const auto paintRow = [&](int y, const RowStart& start, int first, int last) {
         std::uint32_t* row = target.Pixels.data() + std::size_t(y) * target.Width;
         const auto edge = [&](int x) {
@@ -275,6 +467,15 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
         int u = int(start.u + std::int64_t(stepU) * (from - start.first));
         int v = int(start.v + std::int64_t(stepV) * (from - start.first));
         int x = from;
+#if defined(KLONDIKE_WIDE_SAMPLER)
+        if (small && wide && to - x >= 8) {
+            const int runs = (to - x) / 8;
+            BlendRunsOfEight(pixels, width, u, v, stepU, stepV, runs, opacity, row + x, ahead);
+            x += 8 * runs;
+            u += 8 * runs * stepU;
+            v += 8 * runs * stepV;
+        }
+#endif
 #if defined(__SSE2__)
         __m128i us = _mm_add_epi32(_mm_set1_epi32(u), _mm_setr_epi32(0, stepU, 2 * stepU, 3 * stepU));
         __m128i vs = _mm_add_epi32(_mm_set1_epi32(v), _mm_setr_epi32(0, stepV, 2 * stepV, 3 * stepV));
@@ -282,7 +483,7 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
 #endif
         for (; small && x + 4 <= to; x += 4) {
 #if defined(__SSE2__)
-            BlendFour(pixels, width, us, vs, opacity, row + x);
+            BlendFour(pixels, width, us, vs, opacity, row + x, ahead);
             us = _mm_add_epi32(us, stepUs);
             vs = _mm_add_epi32(vs, stepVs);
 #else
@@ -300,27 +501,32 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
         }
         for (; x < last; ++x) edge(x);
     };
-    // In tiles, whose pixels read a patch of the image that stays in the nearest cache.
-    constexpr int kTileRows = 16, kTileColumns = 64;
     RowStart starts[kTileRows];
     for (int band = part.top; band < part.bottom; band += kTileRows) {
         const int rows = std::min(kTileRows, part.bottom - band);
         int from = part.right, to = part.left;
         for (int row = 0; row < rows; ++row) {
-            // Only where some of the four pixels read lie on the image.
+            // Only where some of the four pixels read lie on the image, and within its reach.
             RowStart& start = starts[row] = {part.left, part.right};
-            const glm::dvec2 left =
-                glm::dvec2(back * Vec2(float(part.left) + 0.5f, float(band + row) + 0.5f)) - 0.5;
+            const int y = band + row;
+            if (reach > 0) {
+                const double across = reach * reach - Square(double(y) + 0.5 - middle.y);
+                const double half = across > 0 ? std::sqrt(across) : 0;
+                start.first = std::max(start.first, int(std::floor(middle.x - half - 0.5)));
+                start.last = std::min(start.last, int(std::ceil(middle.x + half + 0.5)));
+                if (across <= 0) start.last = start.first;
+            }
+            const glm::dvec2 left = glm::dvec2(back * Vec2(float(part.left) + 0.5f, float(y) + 0.5f)) - 0.5;
             Narrow(left.x, along.x, -1.0, double(width), part.left, start.first, start.last);
             Narrow(left.y, along.y, -1.0, double(height), part.left, start.first, start.last);
             if (start.first >= start.last) continue;
             from = std::min(from, start.first);
             to = std::max(to, start.last);
-            // The place on the image whose pixels' centres are read, for the centre of the first pixel.
-            const glm::dvec2 place =
-                glm::dvec2(back * Vec2(float(start.first) + 0.5f, float(band + row) + 0.5f)) - 0.5;
-            start.u = fixed(place.x);
-            start.v = fixed(place.y);
+            // The place on the image whose pixels' centres are read, for the centre of the first pixel,
+            // stepped from the row's own beginning, so that it does not hang on the part.
+            const glm::dvec2 place = glm::dvec2(back * Vec2(0.5f, float(y) + 0.5f)) - 0.5;
+            start.u = fixed(place.x, std::int64_t(stepU) * start.first);
+            start.v = fixed(place.y, std::int64_t(stepV) * start.first);
             int inFirst = 0, inLast = start.last - start.first;
             Keep(start.u, stepU, (std::int64_t(width - 1) << kFixedBits) - 1, inFirst, inLast);
             Keep(start.v, stepV, (std::int64_t(height - 1) << kFixedBits) - 1, inFirst, inLast);
@@ -338,10 +544,130 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
     }
 }
 
+Roundness RoundnessOf(const Raster& image) {
+    Roundness round{.Middle = Vec2(float(image.Width), float(image.Height)) / 2.0f, .Opaque = 0, .Reach = -1};
+    const double middleX = double(image.Width) / 2, middleY = double(image.Height) / 2;
+    // The least square distance of a pixel's centre that is not opaque, and the most of one that is not
+    // transparent.
+    // Beyond the edges lies transparency: the nearest centres there lie in the row or column nearest to the
+    // middle, a pixel beyond the image.
+    const double nearestX = image.Width % 2 ? 0 : 0.5, nearestY = image.Height % 2 ? 0 : 0.5;
+    double least =
+        std::min(Square(middleX + 0.5) + Square(nearestY), Square(middleY + 0.5) + Square(nearestX));
+    double most = -1;
+    for (int y = 0; y < image.Height; ++y) {
+        const std::uint32_t* row = image.Pixels.data() + std::size_t(y) * image.Width;
+        const double down = Square(double(y) + 0.5 - middleY);
+        const auto distance = [&](int x) { return down + Square(double(x) + 0.5 - middleX); };
+        int first = 0, last = image.Width - 1;
+        while (first <= last && row[first] == 0) ++first;
+        while (last >= first && row[last] == 0) --last;
+        if (first > last) {
+            least = std::min(least, down + (image.Width % 2 ? 0.0 : 0.25));
+            continue;
+        }
+        most = std::max({most, distance(first), distance(last)});
+        if (down >= least) continue;
+        // Out from the middle both ways, to the first pixel that is not opaque.
+        const int middle = std::clamp(int(middleX), 0, image.Width - 1);
+        const auto opaque = [&](int x) { return row[x] >> 24 == 255; };
+        int left = middle, right = middle;
+        while (left >= 0 && opaque(left)) --left;
+        while (right < image.Width && opaque(right)) ++right;
+        if (left >= 0) least = std::min(least, distance(left));
+        if (right < image.Width) least = std::min(least, distance(right));
+    }
+    if (most < 0) return round;
+    round.Reach = float(std::sqrt(most));
+    round.Opaque = float(std::sqrt(least));
+    return round;
+}
+
+bool IsTurnedAsItIs(const PaintStep& step) {
+    return step.Image && step.Shape.Indices.empty() && !step.IsUpright() && step.Tint.WithAlpha(1) == Color{};
+}
+
+void AddTurnedCover(const PaintStep& step, std::vector<PixelBox>& boxes) {
+    if (!IsTurnedAsItIs(step) || step.Tint.a < 1 || !IsSimilarity(step.Placement)) return;
+    const Roundness& round = Roundnesses::OfThisThread().Of(step.Image);
+    // A pixel whose centre lies within this of the middle reads four opaque pixels of the image.
+    const double radius = (double(round.Opaque) - 1.5) * glm::length(glm::dvec2(step.Placement.xAxis)) - 0.01;
+    if (radius < 8) return;
+    AddRoundCover(glm::dvec2(step.Placement * round.Middle), 0, radius, step.Bounds, boxes);
+}
+
+void AddRoundCover(glm::dvec2 middle, double inside, double outside, const PixelBox& within,
+                   std::vector<PixelBox>& boxes) {
+    // In bands, each as wide as its row farthest from the middle allows, less the widest hole of its row
+    // nearest to it.
+    constexpr int kBand = 24;
+    const auto add = [&](double from, double to, int band, int last) {
+        const PixelBox box =
+            PixelBox{int(std::ceil(from - 0.5)), band, int(std::floor(to - 0.5)) + 1, last + 1}.Intersection(
+                within);
+        if (!box.Empty()) boxes.push_back(box);
+    };
+    const int top = int(std::ceil(middle.y - outside - 0.5)),
+              bottom = int(std::floor(middle.y + outside - 0.5));
+    for (int band = top; band <= bottom; band += kBand) {
+        const int last = std::min(band + kBand - 1, bottom);
+        const double ends[] = {double(band) + 0.5 - middle.y, double(last) + 0.5 - middle.y};
+        const double farthest = std::max(std::abs(ends[0]), std::abs(ends[1]));
+        const double nearest =
+            ends[0] <= 0 && ends[1] >= 0 ? 0 : std::min(std::abs(ends[0]), std::abs(ends[1]));
+        const double across = Square(outside) - Square(farthest);
+        if (across <= 0) continue;
+        const double half = std::sqrt(across);
+        if (nearest >= inside) {
+            add(middle.x - half, middle.x + half, band, last);
+            continue;
+        }
+        const double hole = std::sqrt(Square(inside) - Square(nearest));
+        if (hole >= half) continue;
+        add(middle.x - half, middle.x - hole, band, last);
+        add(middle.x + hole, middle.x + half, band, last);
+    }
+}
+
+std::pair<float, float> OpaqueRingOf(const Raster& image) {
+    // Which square distances from the middle, in steps of kStep, hold the centre of a pixel that is not
+    // opaque; beyond the image, all are transparent.
+    constexpr double kStep = 16;
+    const double middleX = double(image.Width) / 2, middleY = double(image.Height) / 2;
+    const double nearestX = image.Width % 2 ? 0 : 0.5, nearestY = image.Height % 2 ? 0 : 0.5;
+    const double beyond =
+        std::min(Square(middleX + 0.5) + Square(nearestY), Square(middleY + 0.5) + Square(nearestX));
+    std::vector<bool> seen(std::size_t(beyond / kStep) + 2);
+    for (int y = 0; y < image.Height; ++y) {
+        const std::uint32_t* row = image.Pixels.data() + std::size_t(y) * image.Width;
+        const double down = Square(double(y) + 0.5 - middleY);
+        for (int x = 0; x < image.Width; ++x) {
+            if (row[x] >> 24 == 255) continue;
+            const double distance = down + Square(double(x) + 0.5 - middleX);
+            if (distance < beyond) seen[std::size_t(distance / kStep)] = true;
+        }
+    }
+    seen.back() = true;
+    // The widest run of steps that holds none.
+    std::size_t best = 0, bestFirst = 0, first = 0;
+    for (std::size_t at = 0; at < seen.size(); ++at) {
+        if (!seen[at]) continue;
+        if (at - first > best) best = at - first, bestFirst = first;
+        first = at + 1;
+    }
+    if (best == 0) return {0, 0};
+    return {float(std::sqrt(double(bestFirst) * kStep)), float(std::sqrt(double(bestFirst + best) * kStep))};
+}
+
+void ReadTurnedWide(bool allowed) {
+    wideAllowed = allowed;
+}
+
 void PaintImage(const PaintStep& step, const PixelBox& part, Raster& target, bool translucent) {
     Raster& raster = step.Image->Pixels;
-    if (!step.IsUpright() && step.Tint.WithAlpha(1) == Color{}) {
-        return PaintTurned(raster, step.Placement, step.Tint.a, part, target);
+    if (IsTurnedAsItIs(step)) {
+        return PaintTurned(raster, step.Placement, step.Tint.a, part, target,
+                           &Roundnesses::OfThisThread().Of(step.Image));
     }
     const PixmanImage canvas = Wrap(target.Pixels.data(), target.Width, target.Height, !translucent);
     const PixmanImage image =

@@ -1,9 +1,21 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/render/FramePlan.h"
 #include "engine/render/Raster.h"
 
 namespace engine {
+
+/// How round an image is, in its pixels: around its middle, the circle within which every pixel's centre is
+/// opaque and the one beyond which every pixel's centre is transparent. A disc turns within both.
+struct Roundness {
+    Vec2 Middle;
+    /// Zero when the middle shows through; below zero when the whole image is transparent.
+    float Opaque = 0, Reach = 0;
+};
+Roundness RoundnessOf(const Raster& image);
 
 /// Lays the image of `step`, placed and tinted as it says, over the part `part` of `target`. A target that is
 /// not `translucent` is taken to be opaque everywhere. What is turned is read with a bilinear filter, and
@@ -12,9 +24,30 @@ void PaintImage(const PaintStep& step, const PixelBox& part, Raster& target, boo
 
 /// Blends `image`, placed by `placement` (from its pixels to the target's) and with its opacity multiplied
 /// by `alpha`, over the part `part` of `target`, reading it with a bilinear filter between the centres of its
-/// pixels; around it lies transparency. Tight enough for a picture that turns in every frame.
+/// pixels; around it lies transparency. Tight enough for a picture that turns in every frame. Given the
+/// image's `round`ness, nothing is read beyond its reach. A pixel comes out the same whichever part it is
+/// painted in, so parts side by side meet without a seam.
 void PaintTurned(const Raster& image, const Affine& placement, float alpha, const PixelBox& part,
-                 Raster& target);
+                 Raster& target, const Roundness* round = nullptr);
+
+/// Laid by `PaintTurned`, as it is: turned and bearing no colour.
+bool IsTurnedAsItIs(const PaintStep& step);
+
+/// Adds the boxes of the target that the turned image of `step` hides whichever way it is turned: those
+/// within its opaque middle.
+void AddTurnedCover(const PaintStep& step, std::vector<PixelBox>& boxes);
+
+/// The distances from an image's middle, in its pixels, between which every pixel's centre is opaque: the
+/// widest such ring, or nothing.
+std::pair<float, float> OpaqueRingOf(const Raster& image);
+
+/// Adds boxes of pixels, within `within`, whose centres lie between `inside` and `outside` of `middle`.
+void AddRoundCover(glm::dvec2 middle, double inside, double outside, const PixelBox& within,
+                   std::vector<PixelBox>& boxes);
+
+/// Lets `PaintTurned` read eight pixels at a time where the processor can, as it does unless told otherwise;
+/// the narrower way gives the same pixels.
+void ReadTurnedWide(bool allowed);
 
 /// Paints the steps of a plan, back to front, each over all of its bounds, onto a `target` that may be
 /// transparent. A plan that is to be placed as one picture need not begin with an opaque step.

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <pixman.h>
 
+#include <optional>
 #include <ranges>
 #include <span>
 #include <unordered_map>
@@ -17,6 +18,8 @@ namespace {
 
 /// So many opaque middles of images are kept before those of images that have gone are looked for.
 constexpr std::size_t kLeastKeptMiddles = 256;
+/// Pixels that a cover must hide to be left out of what lies under it.
+constexpr std::int64_t kLeastCover = 32 * 32;
 
 /// A set of pixels.
 class Region {
@@ -60,31 +63,76 @@ public:
     /// Keeps what is composited into `image` within this region until `LiftClip`.
     void Clip(pixman_image_t* image) { pixman_image_set_clip_region32(image, &region_); }
     static void LiftClip(pixman_image_t* image) { pixman_image_set_clip_region32(image, nullptr); }
+    void Remove(std::span<const PixelBox> boxes) {
+        if (boxes.empty()) return;
+        std::vector<pixman_box32_t> cut;
+        cut.reserve(boxes.size());
+        for (const PixelBox& box : boxes) {
+            if (!box.Empty()) cut.push_back({box.left, box.top, box.right, box.bottom});
+        }
+        Region cuts;
+        pixman_region32_fini(&cuts.region_);
+        pixman_region32_init_rects(&cuts.region_, cut.data(), int(cut.size()));
+        Remove(cuts);
+    }
 
 private:
     pixman_region32_t region_;
 };
 
-/// The box of pixels in the middle of `raster` that are all opaque and as wide as it allows, as for a card
-/// with round corners its whole width between the corners; empty when the middle shows through.
-PixelBox OpaqueMiddle(const Raster& raster) {
-    const auto opaque = [&](int x, int y) {
-        return raster.Pixels[std::size_t(y) * raster.Width + x] >> 24 == 255;
-    };
+/// The box of pixels in the middle of `raster` that are all as `wanted` says and as wide as it allows, as for
+/// a card with round corners its whole width between the corners; empty when the middle pixel is not.
+template <class Wanted>
+PixelBox MiddleWhere(const Raster& raster, Wanted wanted) {
+    const auto is = [&](int x, int y) { return wanted(raster.Pixels[std::size_t(y) * raster.Width + x]); };
     const int midX = raster.Width / 2, midY = raster.Height / 2;
-    if (raster.Width == 0 || raster.Height == 0 || !opaque(midX, midY)) return {};
+    if (raster.Width == 0 || raster.Height == 0 || !is(midX, midY)) return {};
     PixelBox box{midX, midY, midX + 1, midY + 1};
-    while (box.left > 0 && opaque(box.left - 1, midY)) --box.left;
-    while (box.right < raster.Width && opaque(box.right, midY)) ++box.right;
-    const auto opaqueRow = [&](int y) {
+    while (box.left > 0 && is(box.left - 1, midY)) --box.left;
+    while (box.right < raster.Width && is(box.right, midY)) ++box.right;
+    const auto wholeRow = [&](int y) {
         for (int x = box.left; x < box.right; ++x) {
-            if (!opaque(x, y)) return false;
+            if (!is(x, y)) return false;
         }
         return true;
     };
-    while (box.top > 0 && opaqueRow(box.top - 1)) --box.top;
-    while (box.bottom < raster.Height && opaqueRow(box.bottom)) ++box.bottom;
+    while (box.top > 0 && wholeRow(box.top - 1)) --box.top;
+    while (box.bottom < raster.Height && wholeRow(box.bottom)) ++box.bottom;
     return box;
+}
+
+/// What shows of an image in its middle: a box where it hides what lies under it, or else one where it is
+/// transparent, as a ring or a frame is.
+struct Middles {
+    PixelBox Opaque, Clear;
+    /// Around a clear middle, the distances from the image's middle between which it is opaque.
+    std::pair<float, float> Ring;
+};
+
+/// A ring must be this wide to be worth finding.
+constexpr int kLeastRingImage = 64;
+constexpr float kLeastRingWidth = 4;
+
+Middles MiddlesOf(const Raster& raster) {
+    Middles middles{.Opaque = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel >> 24 == 255; })};
+    if (middles.Opaque.Empty())
+        middles.Clear = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel == 0; });
+    if (!middles.Clear.Empty() && std::min(raster.Width, raster.Height) >= kLeastRingImage) {
+        middles.Ring = OpaqueRingOf(raster);
+    }
+    return middles;
+}
+
+/// Adds the parts of `box` that lie outside `hole`, at most four boxes.
+void AddOutside(const PixelBox& box, const PixelBox& hole, std::vector<PixelBox>& parts) {
+    const PixelBox cut = box.Intersection(hole);
+    if (cut.Empty()) return parts.push_back(box);
+    for (const PixelBox& part : {PixelBox{box.left, box.top, box.right, cut.top},
+                                 PixelBox{box.left, cut.bottom, box.right, box.bottom},
+                                 PixelBox{box.left, cut.top, cut.left, cut.bottom},
+                                 PixelBox{cut.right, cut.top, box.right, cut.bottom}}) {
+        if (!part.Empty()) parts.push_back(part);
+    }
 }
 
 /// Repaints the boxes that changed in a frame of its own. Where that frame goes is left to a subclass.
@@ -141,14 +189,25 @@ private:
         std::vector<Shown>& parts = shownParts_;
         for (const PaintStep& step : steps | std::views::reverse) {
             if (uncovered.Empty()) return;
+            lastImage_ = nullptr;
             if (uncovered.Extents().Intersection(step.Bounds).Empty()) continue;
-            const bool whole = !step.Shape.Indices.empty() || (step.Image && !step.IsPlainCopy());
+            // A turned picture comes out the same whichever parts it is painted in.
+            const bool whole =
+                !step.Shape.Indices.empty() || (step.Image && !step.IsPlainCopy() && !IsTurnedAsItIs(step));
             Region& seen = SpareRegion();
             seen.SetToPartOf(uncovered, step.Bounds);
             if (seen.Empty()) continue;
             const std::size_t pieces = seen.Boxes().size();
-            if (whole || pieces == 1) {
+            // A ring need not be painted where it is clear.
+            const PixelBox hole = whole ? PixelBox{} : Hole(step);
+            if (whole || (pieces == 1 && hole.Area() < kLeastCover)) {
                 parts.push_back({&step, seen.Extents()});
+            } else if (hole.Area() >= kLeastCover) {
+                for (const pixman_box32_t& box : seen.Boxes()) {
+                    outside_.clear();
+                    AddOutside({box.x1, box.y1, box.x2, box.y2}, hole, outside_);
+                    for (const PixelBox& piece : outside_) parts.push_back({&step, piece});
+                }
             } else if (LaysInOneGo(step)) {
                 parts.push_back({&step, seen.Extents(), &seen});
                 ++usedRegions_;
@@ -156,7 +215,12 @@ private:
                 for (const pixman_box32_t& box : seen.Boxes())
                     parts.push_back({&step, {box.x1, box.y1, box.x2, box.y2}});
             }
-            uncovered.Remove(Cover(step));
+            // A small hole would cut what lies under it into more parts than its pixels are worth.
+            if (const PixelBox cover = Cover(step); cover.Area() >= kLeastCover) uncovered.Remove(cover);
+            roundCover_.clear();
+            AddTurnedCover(step, roundCover_);
+            AddRingCover(step, roundCover_);
+            uncovered.Remove(roundCover_);
         }
     }
 
@@ -226,17 +290,45 @@ private:
     PixelBox Cover(const PaintStep& step) {
         if (step.IsOpaque()) return step.Bounds;
         if (!step.Image || step.Tint.a < 1 || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return {};
+        return Placed(step, MiddlesFor(step).Opaque);
+    }
+
+    /// Adds what the opaque ring of a plain copy hides, as the wheel's rim does.
+    void AddRingCover(const PaintStep& step, std::vector<PixelBox>& boxes) {
+        if (!step.Image || step.Tint.a < 1 || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return;
+        const auto [inside, outside] = MiddlesFor(step).Ring;
+        if (outside - inside < kLeastRingWidth) return;
+        const Raster& raster = step.Image->Pixels;
+        const glm::dvec2 middle =
+            glm::dvec2(glm::round(step.Placement.origin)) + glm::dvec2(raster.Width, raster.Height) / 2.0;
+        AddRoundCover(middle, double(inside) + 0.01, double(outside) - 0.01, step.Bounds, boxes);
+    }
+
+    /// What of the target a step leaves as it is: it is transparent there.
+    PixelBox Hole(const PaintStep& step) {
+        if (!step.Image || step.Image->Opaque || !step.Shape.Indices.empty() || !step.IsPlainCopy())
+            return {};
+        return Placed(step, MiddlesFor(step).Clear);
+    }
+
+    const Middles& MiddlesFor(const PaintStep& step) {
+        // A step asks for its own up to three times in a row.
+        if (step.Image.get() == lastImage_) return *lastMiddles_;
         if (middles_.size() > 2 * keptMiddles_) {
             std::erase_if(middles_, [](const auto& middle) { return middle.second.first.expired(); });
             keptMiddles_ = std::max(middles_.size(), kLeastKeptMiddles);
         }
         auto [kept, fresh] = middles_.try_emplace(step.Image.get());
-        if (fresh || kept->second.first.expired())
-            kept->second = {step.Image, OpaqueMiddle(step.Image->Pixels)};
-        const PixelBox& middle = kept->second.second;
+        if (fresh || kept->second.first.expired()) kept->second = {step.Image, MiddlesOf(step.Image->Pixels)};
+        lastImage_ = step.Image.get();
+        lastMiddles_ = &kept->second.second;
+        return kept->second.second;
+    }
+
+    /// A box of an image's pixels where a plain copy of it lays them.
+    static PixelBox Placed(const PaintStep& step, const PixelBox& box) {
         const int x = int(step.Placement.origin.x), y = int(step.Placement.origin.y);
-        return PixelBox{middle.left + x, middle.top + y, middle.right + x, middle.bottom + y}.Intersection(
-            step.Bounds);
+        return PixelBox{box.left + x, box.top + y, box.right + x, box.bottom + y}.Intersection(step.Bounds);
     }
 
     void PaintPart(const PaintStep& step, const PixelBox& part) {
@@ -265,10 +357,14 @@ private:
     std::size_t usedRegions_ = 0;
     /// The images of the pictures that the box being painted has laid.
     std::unordered_map<const Rendition*, PixmanImage> sources_;
+    std::vector<PixelBox> roundCover_, outside_;
     /// The opaque middles of the images painted lately.
-    std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, PixelBox>> middles_;
+    std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, Middles>> middles_;
     /// Those that outlived the last look for images that are gone.
     std::size_t keptMiddles_ = kLeastKeptMiddles;
+    /// The image whose middles were asked for last, which a step holds while it is looked at.
+    const Rendition* lastImage_ = nullptr;
+    const Middles* lastMiddles_ = nullptr;
 };
 
 /// Hands the frame to an SDL renderer as a texture, of which it updates the changed boxes.

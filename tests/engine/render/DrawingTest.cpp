@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FramePlan.h"
 #include "engine/render/ImagePainting.h"
+#include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Pixels.h"
@@ -357,6 +358,232 @@ TEST(Drawing, ReadsATurnedPictureBetweenPixelCentresAndFadesItsEdges) {
     }
 }
 
+TEST(Drawing, ReadsATurnedPictureEightPixelsAtATimeAsFourAtATime) {
+    // Opaque in the middle, translucent around it, transparent at the corners: every way through the
+    // sampler shows, over a target that differs from pixel to pixel.
+    Raster image(203, 141), under(300, 260);
+    std::uint32_t seed = 11;
+    const auto next = [&] { return (seed = seed * 1664525 + 1013904223) >> 8; };
+    for (int y = 0; y < image.Height; ++y) {
+        for (int x = 0; x < image.Width; ++x) {
+            const float dx = float(x - 101) / 101, dy = float(y - 70) / 70, far = dx * dx + dy * dy;
+            const std::uint32_t alpha = far < 0.5f ? 255 : far < 1 ? 40 + next() % 200 : 0;
+            const auto channel = [&](int shift) { return (next() >> shift & 255) * alpha / 255; };
+            image.Pixels[std::size_t(y) * image.Width + x] =
+                alpha << 24 | channel(0) << 16 | channel(4) << 8 | channel(8);
+        }
+    }
+    for (std::uint32_t& pixel : under.Pixels) pixel = 0xFF000000 | next();
+    const struct {
+        const char* Name;
+        Affine Placement;
+        float Alpha;
+        PixelBox Part;
+    } cases[] = {
+        {"turned", Affine::From({150, 20}, 37, Vec2(1)), 1, {0, 0, 300, 260}},
+        {"nearly upright", Affine::From({40, 50}, 0.3f, Vec2(1)), 1, {0, 0, 300, 260}},
+        {"mirrored and faded", Affine::From({250, 40}, -70, {-1, 1}), 0.6f, {0, 0, 300, 260}},
+        {"shrunk, in an odd part", Affine::From({60, 30}, 12, Vec2(0.7f)), 1, {13, 7, 181, 203}},
+        {"enlarged and cut by the edge", Affine::From({220, -60}, 100, Vec2(1.6f)), 1, {-10, 20, 350, 240}},
+    };
+    for (const auto& each : cases) {
+        Raster wide = under, narrow = under;
+        PaintTurned(image, each.Placement, each.Alpha, each.Part, wide);
+        ReadTurnedWide(false);
+        PaintTurned(image, each.Placement, each.Alpha, each.Part, narrow);
+        ReadTurnedWide(true);
+        std::size_t touched = 0, differ = 0;
+        for (std::size_t at = 0; at < under.Pixels.size(); ++at) {
+            touched += narrow.Pixels[at] != under.Pixels[at];
+            differ += wide.Pixels[at] != narrow.Pixels[at];
+        }
+        EXPECT_EQ(differ, 0u) << each.Name;
+        EXPECT_GT(touched, 5000u) << each.Name;
+    }
+}
+
+/// Premultiplied slices of two colours on a disc of `radius` in the middle of a transparent square, with
+/// a translucent edge a pixel wide.
+Raster Disc(int size, float radius) {
+    Raster disc(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float dx = float(x) + 0.5f - float(size) / 2, dy = float(y) + 0.5f - float(size) / 2;
+            const float cover = std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.f, 1.f);
+            const std::uint32_t colour = (dx > 0) == (dy > 0) ? 0xD02030 : 0x2040C0;
+            const auto channel = [&](int shift) {
+                return std::uint32_t(float(colour >> shift & 255) * cover);
+            };
+            disc.Pixels[std::size_t(y) * size + x] =
+                std::uint32_t(255 * cover) << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
+        }
+    }
+    return disc;
+}
+
+TEST(Drawing, FindsHowRoundAnImageIs) {
+    Raster ring = Disc(40, 17), transparent(9, 9), square(20, 10);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (std::hypot(float(x) - 19.5f, float(y) - 19.5f) < 9) ring.Pixels[std::size_t(y) * 40 + x] = 0;
+        }
+    }
+    std::ranges::fill(square.Pixels, 0xFF808080);
+    const struct {
+        const char* Name;
+        Raster Image;
+    } cases[] = {{"a disc", Disc(41, 15.5f)},
+                 {"a disc with an even width", Disc(40, 12)},
+                 {"a ring", ring},
+                 {"a square", square},
+                 {"nothing", transparent}};
+    for (const auto& [name, image] : cases) {
+        // Every pixel's centre, and those of a border beyond the image, which is transparent.
+        const Vec2 middle(float(image.Width) / 2, float(image.Height) / 2);
+        double least = INFINITY, most = -1;
+        for (int y = -1; y <= image.Height; ++y) {
+            for (int x = -1; x <= image.Width; ++x) {
+                const bool inside = x >= 0 && y >= 0 && x < image.Width && y < image.Height;
+                const std::uint32_t pixel = inside ? image.Pixels[std::size_t(y) * image.Width + x] : 0;
+                const double distance =
+                    std::hypot(double(x) + 0.5 - double(middle.x), double(y) + 0.5 - double(middle.y));
+                if (pixel >> 24 != 255) least = std::min(least, distance);
+                if (pixel != 0) most = std::max(most, distance);
+            }
+        }
+        const Roundness round = RoundnessOf(image);
+        EXPECT_EQ(round.Middle, middle) << name;
+        EXPECT_NEAR(round.Reach, most < 0 ? -1 : most, 1e-4) << name;
+        if (most >= 0) {
+            EXPECT_NEAR(round.Opaque, least, 1e-4) << name;
+        }
+    }
+}
+
+TEST(Drawing, FindsTheWidestOpaqueRingOfAnImage) {
+    // Two opaque rings, the outer one wider, with a translucent one between them, in an image with an even
+    // and an odd side.
+    Raster rings(121, 120);
+    for (int y = 0; y < rings.Height; ++y) {
+        for (int x = 0; x < rings.Width; ++x) {
+            const float distance = std::hypot(float(x) + 0.5f - 60.5f, float(y) + 0.5f - 60);
+            rings.Pixels[std::size_t(y) * rings.Width + x] = distance < 12   ? 0
+                                                             : distance < 20 ? 0xFF2040C0
+                                                             : distance < 24 ? 0x80102060
+                                                             : distance < 55 ? 0xFFC02030
+                                                                             : 0;
+        }
+    }
+    const auto [inside, outside] = OpaqueRingOf(rings);
+    EXPECT_NEAR(inside, 24, 0.5);
+    EXPECT_NEAR(outside, 55, 0.5);
+    // Every pixel whose centre lies within it is opaque.
+    int within = 0;
+    for (int y = 0; y < rings.Height; ++y) {
+        for (int x = 0; x < rings.Width; ++x) {
+            const float distance = std::hypot(float(x) + 0.5f - 60.5f, float(y) + 0.5f - 60);
+            if (distance <= inside || distance >= outside) continue;
+            ++within;
+            EXPECT_EQ(rings.Pixels[std::size_t(y) * rings.Width + x] >> 24, 255u) << x << ", " << y;
+        }
+    }
+    EXPECT_GT(within, 7000);
+    Raster clear(70, 70);
+    EXPECT_EQ(OpaqueRingOf(clear), std::pair(0.f, 0.f));
+}
+
+TEST(Drawing, ATurnedPictureComesOutTheSameWhicheverPartsItIsPaintedIn) {
+    const Raster disc = Disc(91, 40);
+    const Roundness round = RoundnessOf(disc);
+    Raster under(150, 130);
+    std::uint32_t seed = 5;
+    for (std::uint32_t& pixel : under.Pixels)
+        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    for (const float degrees : {17.f, 131.f, 250.5f}) {
+        const Affine placement =
+            Affine::From({75, 62}, degrees, Vec2(1.05f)) * Affine{.origin = Vec2(-45.5f)};
+        Raster whole = under, pieces = under;
+        PaintTurned(disc, placement, 1, {0, 0, 150, 130}, whole, &round);
+        // Parts of odd sizes, cut across the disc.
+        for (int top = 0; top < 130; top += 23) {
+            for (int left = 0; left < 150; left += 13 + top % 7) {
+                PaintTurned(disc, placement, 1, {left, top, std::min(150, left + 13 + top % 7), top + 23},
+                            pieces, &round);
+            }
+        }
+        EXPECT_EQ(pieces.Pixels, whole.Pixels) << degrees;
+        EXPECT_NE(whole.Pixels, under.Pixels) << degrees;
+    }
+}
+
+TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
+    constexpr int kSize = 160;
+    // Noise under the disc, a translucent band across it, a ring around it, clear in the middle, and an
+    // opaque box above it.
+    const auto rendition = [](Raster pixels, bool opaque) {
+        auto made = std::make_shared<Rendition>();
+        made->Scale = Vec2(1);
+        made->Window = {0, 0, pixels.Width, pixels.Height};
+        made->Pixels = std::move(pixels);
+        made->Opaque = opaque;
+        return made;
+    };
+    Raster noise(kSize, kSize), band(kSize, 20), box(12, 12);
+    std::uint32_t seed = 3;
+    for (std::uint32_t& pixel : noise.Pixels)
+        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    std::ranges::fill(band.Pixels, 0x80402010);
+    std::ranges::fill(box.Pixels, 0xFF10F010);
+    const auto under = rendition(noise, true), across = rendition(band, false), above = rendition(box, true);
+    const auto disc = rendition(Disc(101, 45), false);
+    Raster ring = Disc(110, 54);
+    for (int y = 0; y < 110; ++y) {
+        for (int x = 0; x < 110; ++x) {
+            if (std::hypot(float(x) - 54.5f, float(y) - 54.5f) < 42)
+                ring.Pixels[std::size_t(y) * 110 + x] = 0;
+        }
+    }
+    const auto around = rendition(ring, false);
+    const auto plan = [&](Vec2 at, float degrees, float alpha) {
+        const Affine placement = Affine::From(at, degrees, Vec2(1)) * Affine{.origin = Vec2(-50.5f)};
+        const PixelBox bounds =
+            PixelBox::Around(placement.Bounds({0, 0, 101, 101})).Intersection({0, 0, kSize, kSize});
+        return FramePlan{{{0, 0, kSize, kSize}, Color{}, under, {}},
+                         {bounds, Color{}.WithAlpha(alpha), disc, placement},
+                         {{0, 70, kSize, 90}, Color{}, across, Affine{.origin = {0, 70}}},
+                         {{25, 25, 135, 135}, Color{}, around, Affine{.origin = {25, 25}}},
+                         {{74, 30, 86, 42}, Color{}, above, Affine{.origin = {74, 30}}}};
+    };
+    // Turning, moving, faded and back, and off the edge.
+    const struct {
+        Vec2 At;
+        float Degrees, Alpha;
+    } frames[] = {{{80, 80}, 0, 1},     {{80, 80}, 9, 1},  {{80, 80}, 23.5f, 1}, {{86, 77}, 40, 1},
+                  {{86, 77}, 41, 0.6f}, {{86, 77}, 60, 1}, {{30, 120}, 75, 1},   {{31, 121}, 190, 1}};
+
+    Bitmap window(kSize, kSize);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(window.Pixels.data(), kSize, kSize, 32,
+                                                              kSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    {
+        const std::unique_ptr<Painter> painter = Painter::ForSoftware(target);
+        for (const auto& [at, degrees, alpha] : frames) {
+            const FramePlan steps = plan(at, degrees, alpha);
+            Raster wanted(kSize, kSize);
+            PaintSteps(steps, wanted);
+            painter->Paint(steps);
+            SDL_RenderFlush(target);
+            int differ = 0;
+            for (std::size_t at = 0; at < window.Pixels.size(); ++at) {
+                differ += (window.Pixels[at] ^ wanted.Pixels[at]) & 0xFFFFFF ? 1 : 0;
+            }
+            EXPECT_EQ(differ, 0) << degrees;
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
 class Planning : public testing::Test {
 protected:
     FramePlan Plan(const DrawList& list) {
@@ -468,6 +695,55 @@ TEST_F(GroupPlanning, AGroupThatOnlyTurnsIsPaintedOnceAndPlacedAsOnePicture) {
     const auto repainted = PictureIn(TurnedTo(40, kGreen));
     EXPECT_TRUE(repainted);
     EXPECT_NE(repainted, picture);
+}
+
+TEST_F(GroupPlanning, AGroupsPictureHoldsOnlyWhatShowsOfIt) {
+    // A disc turned within the group, as the wheel's slices are, whose bounds hold far more than it.
+    Bitmap round(100, 100, 0);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            if (std::hypot(float(x) - 49.5f, float(y) - 49.5f) < 48)
+                round.Pixels[std::size_t(y) * 100 + x] = 0xFFC02030;
+        }
+    }
+    const Sprite disc = Sprite::FromBitmap(round);
+    const auto wheel = [&](float degrees) {
+        DrawList contents;
+        contents.Current.ToScreen = Affine::From({0, 0}, 45, Vec2(1));
+        contents.AddSprite(disc, Rect::Around({0, 0}, {100, 100}), {});
+        DrawList list;
+        list.AddSprite({}, {0, 0, 400, 400}, Color::Hex(0x204020));
+        list.Current.ToScreen = Affine::From({200, 200}, degrees, Vec2(1));
+        list.AddGroup(std::move(contents));
+        return list;
+    };
+    // At first the group is drawn as it is: its one step is the disc.
+    const auto sprite = Plan(wheel(0)).back().Image;
+    const auto pictureIn = [&](const FramePlan& plan) {
+        return plan.size() == 2 && plan[1].Image != sprite ? plan[1].Image : nullptr;
+    };
+    FramePlan turned;
+    float degrees = 0;
+    for (int frame = 0; frame < 1000 && !pictureIn(turned); ++frame) {
+        turned = Plan(wheel(degrees = float(frame % 2) + 10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto picture = pictureIn(turned);
+    ASSERT_TRUE(picture);
+    // The disc and a pixel of transparency around it, not the 142 pixels square that holds it turned.
+    EXPECT_LE(picture->Pixels.Width, 100 + 2);
+    EXPECT_LE(picture->Pixels.Height, 100 + 2);
+    // And it lies where the disc does, drawn as it is once it rests.
+    Raster placed(400, 400), direct(400, 400);
+    PaintSteps(turned, placed);
+    const FramePlan resting = Plan(wheel(degrees));
+    ASSERT_EQ(resting.back().Image, sprite);
+    PaintSteps(resting, direct);
+    std::int64_t off = 0;
+    for (std::size_t at = 0; at < placed.Pixels.size(); ++at) {
+        off += std::abs(int(placed.Pixels[at] >> 16 & 255) - int(direct.Pixels[at] >> 16 & 255));
+    }
+    EXPECT_LT(double(off) / double(placed.Pixels.size()), 0.5);
 }
 
 TEST_F(GroupPlanning, AGroupTurnedAsOnePictureLooksAsItsItemsDrawnOneByOne) {
