@@ -122,6 +122,55 @@ TEST(Drawing, BlendsMeshColoursAndTexturesWithNoPixelTwice) {
     EXPECT_THAT(shot.At(66, 2), LooksLike(0x0000FF));
 }
 
+TEST(Drawing, ShadesATextureByTheBlendOfItsCornersTintsAcrossEachRow) {
+    // A band of light: tints that change across the triangles, multiplied into a texture whose red grows
+    // to the right and green downwards, so that a slip of the texture's place or of the blend shows.
+    constexpr int kTexels = 9, kSide = 64;
+    Raster ramp(kTexels, kTexels);
+    for (int y = 0; y < kTexels; ++y) {
+        for (int x = 0; x < kTexels; ++x)
+            ramp.Pixels[std::size_t(y * kTexels + x)] =
+                0xFF0000FF | std::uint32_t(x * 30) << 16 | y * 30 << 8;
+    }
+    struct Case {
+        const char* Name;
+        Color Left, Right;
+    };
+    for (const Case& each : {Case{"faint white", Color(1, 1, 1, 0), Color(1, 1, 1, 1)},
+                             Case{"colours", Color::Hex(0xFFFF00), Color::Hex(0x00FFFF)},
+                             Case{"faint colours", Color::Hex(0xFF0080, 0.3f), Color::Hex(0x80FF00, 0.9f)}}) {
+        Mesh band;
+        band.Vertices = {{{0, 0}, each.Left, {0, 0}},
+                         {{kSide, 0}, each.Right, {1, 0}},
+                         {{0, kSide}, each.Left, {0, 1}},
+                         {{kSide, kSide}, each.Right, {1, 1}}};
+        band.Indices = {0, 1, 2, 2, 1, 3};
+        Raster target(kSide, kSide);
+        target.Pixels.assign(target.Pixels.size(), 0xFF000000);
+        PaintTriangles(band, &ramp, {0, 0, kSide, kSide}, target);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const float t = (float(x) + 0.5f) / kSide;
+                // Tints blend premultiplied.
+                const auto tint = [&](float Color::*channel) {
+                    return Lerp(each.Left.*channel * each.Left.a, each.Right.*channel * each.Right.a, t);
+                };
+                // A linear ramp reads linearly between the centres of its first and last texels.
+                const auto texel = [](int place) {
+                    return std::clamp((float(place) + 0.5f) / kSide * kTexels - 0.5f, 0.f, kTexels - 1.f) *
+                           30;
+                };
+                const float red = texel(x) * tint(&Color::r), green = texel(y) * tint(&Color::g),
+                            blue = 255 * tint(&Color::b);
+                const std::uint32_t pixel = target.Pixels[std::size_t(y * kSide + x)];
+                ASSERT_NEAR(float(pixel >> 16 & 255), red, 3) << each.Name << " at " << x << "," << y;
+                ASSERT_NEAR(float(pixel >> 8 & 255), green, 3) << each.Name << " at " << x << "," << y;
+                ASSERT_NEAR(float(pixel & 255), blue, 3) << each.Name << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST(Drawing, TrianglesOfDifferentTintsMeetAlongASlantWithoutGapOrOverlap) {
     // Each tint is painted as a run of its own, so the seam between them is where a fault would show.
     Mesh halves;
