@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <numbers>
 #include <optional>
 #include <thread>
 
@@ -906,6 +907,36 @@ TEST(LineGraphic, DrawsATranslucentLineEvenlyAndShiftsItsDots) {
     EXPECT_THAT(dotted.At(20, 10), LooksLike(0x808080));
     EXPECT_THAT(dotted.At(50, 30), LooksLike(0x000000));
     EXPECT_THAT(dotted.At(50, 40), LooksLike(0x808080));
+}
+
+TEST(LineGraphic, RoundsADotWithAsFewCornersAsItsSizeOnTheScreenNeedsAndKeepsItsArea) {
+    // One dot at the start of a dotted line, drawn at three scales.
+    auto& line = Scenes::ActiveRoot().AddChild("Dot").Add<LineGraphic>();
+    line.Points = {{0, 0}, {10, 0}};
+    line.Thickness = 4;
+    line.DashSpacing = 100;
+    line.Tint = Color::Hex(0xFFFFFF);
+    constexpr int kSide = 72;
+    std::size_t fewest = SIZE_MAX, most = 0;
+    for (const float scale : {1.f, 4.f, 15.f}) {
+        DrawList list;
+        list.Current.ToScreen = Affine::From(Vec2(kSide / 2), 0, Vec2(scale));
+        line.Draw(list, {});
+        std::size_t corners = 0;
+        for (const auto& item : list.Items())
+            corners += std::get<DrawList::MeshItem>(item.What).Shape.Vertices.size();
+        fewest = std::min(fewest, corners);
+        most = std::max(most, corners);
+
+        const Bitmap shot = DrawToBitmap(list, kSide, kSide);
+        float covered = 0;
+        for (const std::uint32_t pixel : shot.Pixels) covered += float(pixel & 255) / 255;
+        // The circle, and half of the pixel-wide fringe that fades out around it.
+        const float radius = line.Thickness / 2 * scale;
+        EXPECT_NEAR(covered, std::numbers::pi_v<float> * (radius * radius + radius), 0.05f * covered)
+            << scale;
+    }
+    EXPECT_LT(2 * fewest, most);
 }
 
 TEST(ParticleSystem, EmitsOnTheEdgeAndDiesOutAfterStopping) {
