@@ -118,8 +118,16 @@ private:
         float Weight;
     };
 
-    /// The first pixel whose centre is not before `position`.
-    static int FirstPixel(float position) { return PixelBox::Limited(std::ceil(position - 0.5f)); }
+    /// The first pixel whose centre is not before `position`. Rounding up by hand spares a call for each edge
+    /// of each row, where the processor has no instruction for it.
+    static int FirstPixel(float position) {
+        const float place = position - 0.5f;
+        if (!(place > -kFarthest)) return -int(kFarthest);
+        if (place >= kFarthest) return int(kFarthest);
+        const int whole = int(place);
+        return float(whole) < place ? whole + 1 : whole;
+    }
+    static constexpr float kFarthest = 1e7f;
 
     static Point Cross(const Corner& upper, const Corner& lower, float level) {
         const float t = Clamp01((level - upper.Position.y) / (lower.Position.y - upper.Position.y));
