@@ -118,8 +118,16 @@ private:
         float Weight;
     };
 
-    /// The first pixel whose centre is not before `position`.
-    static int FirstPixel(float position) { return PixelBox::Limited(std::ceil(position - 0.5f)); }
+    /// The first pixel whose centre is not before `position`. Rounding up by hand spares a call for each edge
+    /// of each row, where the processor has no instruction for it.
+    static int FirstPixel(float position) {
+        const float place = position - 0.5f;
+        if (!(place > -kFarthest)) return -int(kFarthest);
+        if (place >= kFarthest) return int(kFarthest);
+        const int whole = int(place);
+        return float(whole) < place ? whole + 1 : whole;
+    }
+    static constexpr float kFarthest = 1e7f;
 
     static Point Cross(const Corner& upper, const Corner& lower, float level) {
         const float t = Clamp01((level - upper.Position.y) / (lower.Position.y - upper.Position.y));
@@ -132,20 +140,43 @@ private:
                 between(upper.Tint ? 1.f : 0.f, lower.Tint ? 1.f : 0.f)};
     }
 
+    /// Steps along the row in fixed point: a share of the way counts 1 << 24 to the whole, and a place on the
+    /// texture 1 << 16 to a texel.
     void PaintRow(const Point& left, const Point& right, const PixelBox& clip, std::uint32_t* row) const {
-        const int end = std::min(FirstPixel(right.X), clip.right);
+        const int from = std::max(FirstPixel(left.X), clip.left),
+                  end = std::min(FirstPixel(right.X), clip.right);
+        if (from >= end) return;
         const float perPixel = 1 / std::max(right.X - left.X, 1e-6f);
-        for (int x = std::max(FirstPixel(left.X), clip.left); x < end; ++x) {
-            const float t = (float(x) + 0.5f - left.X) * perPixel;
-            std::uint32_t color = left.Tint;
-            if (color != right.Tint) color = Mix(color, right.Tint, std::uint32_t(t * 256 + 0.5f));
-            if (texture_) {
-                const float u = (left.U + (right.U - left.U) * t) * float(texture_->Width * 256);
-                const float v = (left.V + (right.V - left.V) * t) * float(texture_->Height * 256);
-                color = Multiply(color, Sample(*texture_, int(u + 0.5f) - 128, int(v + 0.5f) - 128));
-            }
-            row[x] = Over(color, row[x]);
+        const float first = (float(from) + 0.5f - left.X) * perPixel;
+        const bool blends = left.Tint != right.Tint;
+        std::int64_t share = std::llround(double(first) * kWhole),
+                     shareStep = std::llround(double(perPixel) * kWhole);
+        if (!texture_) {
+            for (int x = from; x < end; ++x, share += shareStep)
+                row[x] = Over(blends ? Mix(left.Tint, right.Tint, ShareOf(share)) : left.Tint, row[x]);
+            return;
         }
+        // The centre of the first texel is at 0, and a half is added once for the rounding.
+        const double width = texture_->Width * 256.0, height = texture_->Height * 256.0;
+        const double u = (left.U + (right.U - left.U) * double(first)) * width - 127.5,
+                     v = (left.V + (right.V - left.V) * double(first)) * height - 127.5;
+        const double uStep = (right.U - left.U) * double(perPixel) * width,
+                     vStep = (right.V - left.V) * double(perPixel) * height;
+        std::int64_t uFixed = std::llround(u * 256), vFixed = std::llround(v * 256);
+        const std::int64_t uFixedStep = std::llround(uStep * 256), vFixedStep = std::llround(vStep * 256);
+        for (int x = from; x < end; ++x, share += shareStep, uFixed += uFixedStep, vFixed += vFixedStep) {
+            const std::uint32_t tint = blends ? Mix(left.Tint, right.Tint, ShareOf(share)) : left.Tint;
+            if (tint == 0) continue;
+            const std::uint32_t texel = Sample(*texture_, int(uFixed >> 8), int(vFixed >> 8));
+            row[x] = Over(tint == 0xFFFFFFFF ? texel : Multiply(tint, texel), row[x]);
+        }
+    }
+
+    static constexpr double kWhole = 1 << 24;
+
+    /// Of 256, rounded.
+    static std::uint32_t ShareOf(std::int64_t share) {
+        return std::uint32_t(std::clamp<std::int64_t>((share + (1 << 15)) >> 16, 0, 256));
     }
 
     const Corner &top_, &middle_, &bottom_;

@@ -8,13 +8,18 @@
 namespace engine {
 namespace {
 
-constexpr int kCapSteps = 8;
+/// Rungs a side of a round end: at most as many as a large one needs, and at least enough for a dot of a
+/// pixel or two.
+constexpr int kCapSteps = 8, kLeastCapSteps = 3;
+/// How far the polygon of a round end may fall inside its circle, in pixels: a small dot needs far fewer
+/// rungs than a wide line for the same look, and each rung costs triangles to fill and fringe.
+constexpr float kMostSagPixels = 1.0f / 16;
 constexpr float kTiny = 1e-2f;
 /// How far a sharp corner may stick out, in half thicknesses.
 constexpr float kMaxMitre = 2;
 /// A dashed line is drawn in meshes of about this many vertices, whole dashes each, so that when its pattern
-/// moves only the boxes along it are repainted, not the box around all of it.
-constexpr std::size_t kPieceVertices = 256;
+/// moves only the boxes along it are repainted, not the box around all of it. A few dots make a piece.
+constexpr std::size_t kPieceVertices = 64;
 
 Vec2 LeftOf(Vec2 direction) {
     return {-direction.y, direction.x};
@@ -59,6 +64,32 @@ private:
     std::vector<float> distances_;
 };
 
+/// The sine and cosine of each rung's angle in a round end of `steps` rungs a side, from one side to the
+/// other, the same for every end of every line.
+std::span<const Vec2> CapRungs(int steps) {
+    static const auto kTables = [] {
+        std::array<std::vector<Vec2>, kCapSteps + 1> tables;
+        for (int count = kLeastCapSteps; count <= kCapSteps; ++count) {
+            for (int step = 1 - count; step < count; ++step) {
+                const float angle = glm::radians(90.f) * float(step) / (float(count) - 0.5f);
+                tables[std::size_t(count)].push_back({std::sin(angle), std::cos(angle)});
+            }
+        }
+        return tables;
+    }();
+    return kTables[std::size_t(steps)];
+}
+
+/// The fewest rungs a side that keep a round end of this radius on the screen within `kMostSagPixels` of
+/// its circle.
+int CapStepsFor(float radiusPixels) {
+    for (int steps = kLeastCapSteps; steps < kCapSteps; ++steps) {
+        const float halfTurn = glm::radians(45.f) / (float(steps) - 0.5f);
+        if (radiusPixels * (1 - std::cos(halfTurn)) <= kMostSagPixels) return steps;
+    }
+    return kCapSteps;
+}
+
 std::vector<Path> PathsOf(const LineGraphic& line) {
     const std::span points(line.Points);
     if (!line.LineList) return {Path(points)};
@@ -68,24 +99,16 @@ std::vector<Path> PathsOf(const LineGraphic& line) {
 }
 
 /// Adds a stroke as one strip of rungs, so that no two of its triangles overlap.
-void AddStroke(Mesh& mesh, const std::vector<Vec2>& points, float radius, Color tint) {
+void AddStroke(Mesh& mesh, const std::vector<Vec2>& points, float radius, Color tint, int capSteps) {
     const int first = int(mesh.Vertices.size());
     const auto addRung = [&](Vec2 center, Vec2 toLeft) {
         const int at = int(mesh.Vertices.size());
         mesh.Vertices.insert(mesh.Vertices.end(), {{center + toLeft, tint}, {center - toLeft, tint}});
         if (at > first) mesh.Indices.insert(mesh.Indices.end(), {at - 2, at - 1, at, at, at - 1, at + 1});
     };
-    // The sine and cosine of each rung's angle, the same for every cap of every line.
-    static const auto kCapRungs = [] {
-        std::array<Vec2, 2 * kCapSteps - 1> rungs;
-        for (int step = 1 - kCapSteps; step < kCapSteps; ++step) {
-            const float angle = glm::radians(90.f) * float(step) / (kCapSteps - 0.5f);
-            rungs[step + kCapSteps - 1] = {std::sin(angle), std::cos(angle)};
-        }
-        return rungs;
-    }();
+    const std::span<const Vec2> rungs = CapRungs(capSteps);
     const auto addCapRung = [&](Vec2 center, Vec2 ahead, int step) {
-        const Vec2 rung = kCapRungs[step + kCapSteps - 1];
+        const Vec2 rung = rungs[std::size_t(step + capSteps - 1)];
         addRung(center + ahead * radius * rung.x, LeftOf(ahead) * radius * rung.y);
     };
     const auto direction = [&](std::size_t segment) {
@@ -93,14 +116,14 @@ void AddStroke(Mesh& mesh, const std::vector<Vec2>& points, float radius, Color 
         return step == Vec2(0) ? Vec2(1, 0) : glm::normalize(step);
     };
 
-    for (int step = 1 - kCapSteps; step <= 0; ++step) addCapRung(points.front(), direction(0), step);
+    for (int step = 1 - capSteps; step <= 0; ++step) addCapRung(points.front(), direction(0), step);
     for (std::size_t at = 1; at + 1 < points.size(); ++at) {
         const Vec2 mean = (direction(at - 1) + direction(at)) / 2.f;
         const float cosine = std::max(glm::length(mean), kTiny);
         addRung(points[at], LeftOf(mean / cosine) * radius * std::min(1 / cosine, kMaxMitre));
     }
     // A dot's two caps share their widest rung.
-    for (int step = points.size() > 1 ? 0 : 1; step < kCapSteps; ++step)
+    for (int step = points.size() > 1 ? 0 : 1; step < capSteps; ++step)
         addCapRung(points.back(), direction(points.size() - 2), step);
 }
 
@@ -113,7 +136,11 @@ float LineGraphic::Length() const {
 }
 
 void LineGraphic::Draw(DrawList& list, const Rect&) {
-    Shape shape{Points, LineList, Thickness, DashSpacing, DashLength, PatternOffset, Tint};
+    const Affine& toScreen = list.Current.ToScreen;
+    const float pixelsPerUnit =
+        std::sqrt(std::abs(toScreen.xAxis.x * toScreen.yAxis.y - toScreen.xAxis.y * toScreen.yAxis.x));
+    const int capSteps = CapStepsFor(Thickness / 2 * pixelsPerUnit);
+    Shape shape{Points, LineList, Thickness, DashSpacing, DashLength, PatternOffset, Tint, capSteps};
     if (shape != drawnShape_ || drawn_.empty()) {
         drawn_.assign(1, {});
         float offset = PatternOffset;
@@ -124,7 +151,7 @@ void LineGraphic::Draw(DrawList& list, const Rect&) {
                 if (to < 0) return;
                 if (drawn_.back().Vertices.size() >= kPieceVertices) drawn_.emplace_back();
                 AddStroke(drawn_.back(), path.Part(std::max(from, 0.f), std::min(to, length)), Thickness / 2,
-                          Tint);
+                          Tint, capSteps);
             };
             if (DashSpacing > kTiny) {
                 const float start = std::fmod(offset, DashSpacing) - DashSpacing;

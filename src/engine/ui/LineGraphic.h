@@ -36,6 +36,8 @@ private:
         bool LineList = false;
         float Thickness = 0, DashSpacing = 0, DashLength = 0, PatternOffset = 0;
         Color Tint;
+        /// Rungs a side of each round end, fewer for what is small on the screen.
+        int CapSteps = 0;
         bool operator==(const Shape&) const = default;
     };
     Shape drawnShape_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <numbers>
 #include <optional>
 #include <thread>
 
@@ -121,6 +122,55 @@ TEST(Drawing, BlendsMeshColoursAndTexturesWithNoPixelTwice) {
     for (int at = 0; at < 64; ++at) ASSERT_THAT(shot.At(at, at), LooksLike((at * 2 + 1) * 0x010101)) << at;
     EXPECT_THAT(shot.At(66, 62), LooksLike(0xFF0000));
     EXPECT_THAT(shot.At(66, 2), LooksLike(0x0000FF));
+}
+
+TEST(Drawing, ShadesATextureByTheBlendOfItsCornersTintsAcrossEachRow) {
+    // A band of light: tints that change across the triangles, multiplied into a texture whose red grows
+    // to the right and green downwards, so that a slip of the texture's place or of the blend shows.
+    constexpr int kTexels = 9, kSide = 64;
+    Raster ramp(kTexels, kTexels);
+    for (int y = 0; y < kTexels; ++y) {
+        for (int x = 0; x < kTexels; ++x)
+            ramp.Pixels[std::size_t(y * kTexels + x)] =
+                0xFF0000FF | std::uint32_t(x * 30) << 16 | y * 30 << 8;
+    }
+    struct Case {
+        const char* Name;
+        Color Left, Right;
+    };
+    for (const Case& each : {Case{"faint white", Color(1, 1, 1, 0), Color(1, 1, 1, 1)},
+                             Case{"colours", Color::Hex(0xFFFF00), Color::Hex(0x00FFFF)},
+                             Case{"faint colours", Color::Hex(0xFF0080, 0.3f), Color::Hex(0x80FF00, 0.9f)}}) {
+        Mesh band;
+        band.Vertices = {{{0, 0}, each.Left, {0, 0}},
+                         {{kSide, 0}, each.Right, {1, 0}},
+                         {{0, kSide}, each.Left, {0, 1}},
+                         {{kSide, kSide}, each.Right, {1, 1}}};
+        band.Indices = {0, 1, 2, 2, 1, 3};
+        Raster target(kSide, kSide);
+        target.Pixels.assign(target.Pixels.size(), 0xFF000000);
+        PaintTriangles(band, &ramp, {0, 0, kSide, kSide}, target);
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const float t = (float(x) + 0.5f) / kSide;
+                // Tints blend premultiplied.
+                const auto tint = [&](float Color::*channel) {
+                    return Lerp(each.Left.*channel * each.Left.a, each.Right.*channel * each.Right.a, t);
+                };
+                // A linear ramp reads linearly between the centres of its first and last texels.
+                const auto texel = [](int place) {
+                    return std::clamp((float(place) + 0.5f) / kSide * kTexels - 0.5f, 0.f, kTexels - 1.f) *
+                           30;
+                };
+                const float red = texel(x) * tint(&Color::r), green = texel(y) * tint(&Color::g),
+                            blue = 255 * tint(&Color::b);
+                const std::uint32_t pixel = target.Pixels[std::size_t(y * kSide + x)];
+                ASSERT_NEAR(float(pixel >> 16 & 255), red, 3) << each.Name << " at " << x << "," << y;
+                ASSERT_NEAR(float(pixel >> 8 & 255), green, 3) << each.Name << " at " << x << "," << y;
+                ASSERT_NEAR(float(pixel & 255), blue, 3) << each.Name << " at " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(Drawing, TrianglesOfDifferentTintsMeetAlongASlantWithoutGapOrOverlap) {
@@ -1158,6 +1208,36 @@ TEST(LineGraphic, DrawsATranslucentLineEvenlyAndShiftsItsDots) {
     EXPECT_THAT(dotted.At(20, 10), LooksLike(0x808080));
     EXPECT_THAT(dotted.At(50, 30), LooksLike(0x000000));
     EXPECT_THAT(dotted.At(50, 40), LooksLike(0x808080));
+}
+
+TEST(LineGraphic, RoundsADotWithAsFewCornersAsItsSizeOnTheScreenNeedsAndKeepsItsArea) {
+    // One dot at the start of a dotted line, drawn at three scales.
+    auto& line = Scenes::ActiveRoot().AddChild("Dot").Add<LineGraphic>();
+    line.Points = {{0, 0}, {10, 0}};
+    line.Thickness = 4;
+    line.DashSpacing = 100;
+    line.Tint = Color::Hex(0xFFFFFF);
+    constexpr int kSide = 72;
+    std::size_t fewest = SIZE_MAX, most = 0;
+    for (const float scale : {1.f, 4.f, 15.f}) {
+        DrawList list;
+        list.Current.ToScreen = Affine::From(Vec2(kSide / 2), 0, Vec2(scale));
+        line.Draw(list, {});
+        std::size_t corners = 0;
+        for (const auto& item : list.Items())
+            corners += std::get<DrawList::MeshItem>(item.What).Shape.Vertices.size();
+        fewest = std::min(fewest, corners);
+        most = std::max(most, corners);
+
+        const Bitmap shot = DrawToBitmap(list, kSide, kSide);
+        float covered = 0;
+        for (const std::uint32_t pixel : shot.Pixels) covered += float(pixel & 255) / 255;
+        // The circle, and half of the pixel-wide fringe that fades out around it.
+        const float radius = line.Thickness / 2 * scale;
+        EXPECT_NEAR(covered, std::numbers::pi_v<float> * (radius * radius + radius), 0.05f * covered)
+            << scale;
+    }
+    EXPECT_LT(2 * fewest, most);
 }
 
 TEST(ParticleSystem, EmitsOnTheEdgeAndDiesOutAfterStopping) {
