@@ -233,7 +233,7 @@ void Keep(std::int64_t start, std::int64_t step, std::int64_t high, int& from, i
 }  // namespace
 
 void PaintTurned(const Raster& image, const Affine& placement, float alpha, const PixelBox& wanted,
-                 Raster& target) {
+                 RasterView target) {
     const PixelBox part = wanted.Intersection({0, 0, target.Width, target.Height});
     const int width = image.Width, height = image.Height;
     const int opacity = int(std::lround(Clamp01(alpha) * 256));
@@ -338,7 +338,7 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
     }
 }
 
-void PaintImage(const PaintStep& step, const PixelBox& part, Raster& target, bool translucent) {
+void PaintImage(const PaintStep& step, const PixelBox& part, RasterView target, bool translucent) {
     Raster& raster = step.Image->Pixels;
     if (!step.IsUpright() && step.Tint.WithAlpha(1) == Color{}) {
         return PaintTurned(raster, step.Placement, step.Tint.a, part, target);

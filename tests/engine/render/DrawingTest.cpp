@@ -259,6 +259,62 @@ TEST(Drawing, AStackDraggedOverTheTableAndDroppedLeavesNoStalePixel) {
     SDL_FreeSurface(surface);
 }
 
+TEST(Drawing, AWindowShowsEachFrameWholeAlsoAfterItsSurfaceIsMadeAnew) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 240, 320, SDL_WINDOW_RESIZABLE);
+    ASSERT_TRUE(window) << SDL_GetError();
+    const Sprite felt = Sprite::FromBitmap(Bitmap(4, 4, 0xFF1E5E3A)), card = PippedCard();
+    const auto frame = [&](Vec2 at) {
+        DrawList list;
+        list.AddSprite(felt, {0, 0, 240, 320}, {});
+        list.AddSprite(card, {at.x, at.y, 20, 30}, Color::Hex(0xF0E0D0));
+        return list;
+    };
+    // The card moves, then the window changes size and back between two frames of the same drawing, and
+    // then once more with a frame between: each new surface is blank, though it has the size of one before
+    // and, large enough to be mapped by itself, most likely its place in memory too.
+    const struct {
+        glm::ivec2 Size;
+        Vec2 Card;
+        std::optional<glm::ivec2> Through;
+    } frames[] = {{{240, 320}, {10, 20}},
+                  {{240, 320}, {40, 70}},
+                  {{240, 320}, {43, 71}},
+                  {{240, 320}, {43, 71}, glm::ivec2(100, 100)},
+                  {{190, 250}, {43, 71}},
+                  {{240, 320}, {43, 71}},
+                  {{240, 320}, {43, 71}, glm::ivec2(100, 100)},
+                  {{240, 320}, {60, 30}}};
+    {
+        Renderer renderer(window);
+        for (const auto& each : frames) {
+            if (each.Through) {
+                SDL_SetWindowSize(window, each.Through->x, each.Through->y);
+                SDL_GetWindowSurface(window);
+            }
+            SDL_SetWindowSize(window, each.Size.x, each.Size.y);
+            const DrawList list = frame(each.Card);
+            renderer.Draw(list);
+            renderer.Present();
+            const SDL_Surface* surface = SDL_GetWindowSurface(window);
+
+            ASSERT_TRUE(surface && surface->w == each.Size.x && surface->h == each.Size.y);
+            const Bitmap wanted = DrawToBitmap(list, each.Size.x, each.Size.y);
+            for (int y = 0; y < each.Size.y; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+                for (int x = 0; x < each.Size.x; ++x) {
+                    ASSERT_EQ(row[x] & 0xFFFFFF, wanted.Pixels[std::size_t(y) * each.Size.x + x] & 0xFFFFFF)
+                        << "frame " << &each - frames << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 /// What a bilinear filter between pixel centres gives, with transparency around the image, laid over `under`.
 std::uint32_t Filtered(const Raster& image, const Affine& back, float alpha, int x, int y,
                        std::uint32_t under) {
