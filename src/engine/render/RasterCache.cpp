@@ -1,6 +1,7 @@
 #include "engine/render/RasterCache.h"
 
 #include <cairo.h>
+#include <malloc.h>
 
 namespace engine {
 namespace {
@@ -13,6 +14,10 @@ constexpr std::int64_t kBudgetInScreens = 2;
 /// Counted for each rendition, for the text layout and the bookkeeping that it keeps alive.
 constexpr std::int64_t kOverhead = 4 << 10;
 constexpr std::chrono::milliseconds kTimeForRasterising{2};
+/// Pictures smaller than what the allocator maps by itself leave holes in its heap when they go, and the
+/// heap keeps those pages. Once so many bytes of pictures have gone, as when a screen is left, the free
+/// pages amid the heap go back to the system: that takes about half a millisecond.
+constexpr std::int64_t kTrimAfter = 4 << 20;
 /// Rasterising on workers at once; beyond that the main thread does it.
 constexpr int kMaxJobs = 32;
 constexpr float kMaxMagnification = 1.3f;
@@ -158,6 +163,7 @@ void RasterCache::EvictIdle(std::uint64_t usedBefore) {
     for (const auto& [rendition, family] : idle) {
         if (bytes_ + pendingBytes_ <= budget * 7 / 8) break;  // With room to spare, so that this is rare.
         bytes_ -= BytesOf(*rendition);
+        evictedSinceTrim_ += BytesOf(*rendition);
         std::erase(family->Renditions, rendition);
     }
 }
@@ -247,11 +253,16 @@ void RasterCache::EndFrame() {
         if (!family.Jobs.empty()) TakeJobs(family);
     }
 
-    if (bytes_ <= Budget()) return;
-    EvictIdle(frame_);
-    std::erase_if(families_, [](const auto& entry) {
-        return entry.second.Renditions.empty() && entry.second.Jobs.empty();
-    });
+    if (bytes_ > Budget()) {
+        EvictIdle(frame_);
+        std::erase_if(families_, [](const auto& entry) {
+            return entry.second.Renditions.empty() && entry.second.Jobs.empty();
+        });
+    }
+    if (evictedSinceTrim_ >= kTrimAfter) {
+        evictedSinceTrim_ = 0;
+        malloc_trim(0);
+    }
 }
 
 }  // namespace engine

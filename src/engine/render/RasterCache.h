@@ -108,6 +108,8 @@ private:
     std::int64_t bytes_ = 0;
     /// Of what workers are rasterising.
     std::int64_t pendingBytes_ = 0;
+    /// Of what was let go since the heap was last trimmed.
+    std::int64_t evictedSinceTrim_ = 0;
     std::chrono::nanoseconds timeSpent_{};
     int runningJobs_ = 0;
     bool lookingAhead_ = false;

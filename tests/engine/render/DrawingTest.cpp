@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -664,6 +665,40 @@ TEST_F(Planning, AsksAheadAtHalfTheDetailForWhatWouldCrowdTheBudgetAndSharpensIt
     EXPECT_FALSE(sharp.Image->Preview);
     EXPECT_EQ(sharp.Image->Window, (PixelBox{0, 0, 1800, 2560}));
     EXPECT_THAT(picture->Painters(), testing::Each(testing::Ne(std::this_thread::get_id())));
+}
+
+/// The resident memory of this process that no file backs, in bytes.
+std::int64_t ResidentAnonymous() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::stoll(line.substr(8)) << 10;
+    }
+    return 0;
+}
+
+TEST_F(Planning, GivesTheHeapPagesOfSmallPicturesBackOnceTheyGo) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers have allocators of their own";
+#endif
+    // A screen of many small translucent pictures, each rasterised on the heap, and then one of a few large
+    // ones, which takes the cache over its budget and sends the small ones away. What is allocated after the
+    // small ones keeps the heap from shrinking at its end.
+    const auto screen = [](int count, float side, std::uint32_t seed) {
+        DrawList list;
+        for (int at = 0; at < count; ++at) {
+            const Rect area{float(at % 7) * 40, float(at / 7 % 7) * 40, side, side};
+            list.AddSprite(Sprite::FromBitmap(Bitmap(4, 4, 0x40000000 | (seed << 12) | std::uint32_t(at))),
+                           area, {});
+        }
+        return list;
+    };
+    Plan(screen(400, 100, 1));
+    std::vector<std::unique_ptr<int>> after;
+    for (int count = 0; count < 1000; ++count) after.push_back(std::make_unique<int>(count));
+    const std::int64_t small = ResidentAnonymous();
+    Plan(screen(40, 400, 2));
+    const std::int64_t large = std::int64_t(40) * 400 * 400 * 4;
+    EXPECT_LT(ResidentAnonymous(), small + large - (8 << 20));
 }
 
 TEST_F(Planning, LetsTheArtOfScreensLeftBehindGoBeforeWorkersRasteriseTheNext) {
