@@ -667,6 +667,33 @@ TEST_F(Planning, AsksAheadAtHalfTheDetailForWhatWouldCrowdTheBudgetAndSharpensIt
     EXPECT_THAT(picture->Painters(), testing::Each(testing::Ne(std::this_thread::get_id())));
 }
 
+TEST(Drawing, KeepsALargeSmoothBackdropAtItsOwnDetailAndDrawsItAsSharp) {
+    // The felt declares a quarter of the detail. On a small screen it takes little of the budget and is
+    // kept as large as it shows; on a larger one its sharp pixels would take more than a sixth.
+    const Sprite felt = Sprite::Load("backgrounds/felt_green");
+    for (const glm::ivec2 size : {glm::ivec2(400, 700), glm::ivec2(800, 1400)}) {
+        DrawList list;
+        list.AddSprite(felt, {0, 0, float(size.x), float(size.y)}, {});
+        RasterCache cache;
+        cache.BeginFrame(size.x * size.y, true);
+        const FramePlan plan = PlanFrame(list, size.x, size.y, cache);
+        cache.EndFrame();
+        const int kept = size.x > 400 ? size.x / 4 : size.x;
+        ASSERT_TRUE(plan.back().Image);
+        EXPECT_EQ(plan.back().Image->Window.Width(), kept) << size.x;
+
+        const Bitmap drawn = DrawToBitmap(list, size.x, size.y), sharp = felt.Rasterize(size.x, size.y);
+        int most = 0;
+        for (std::size_t at = 0; at < drawn.Pixels.size(); ++at) {
+            for (int shift = 0; shift < 24; shift += 8) {
+                most = std::max(most, std::abs(int(drawn.Pixels[at] >> shift & 255) -
+                                               int(sharp.Pixels[at] >> shift & 255)));
+            }
+        }
+        EXPECT_LE(most, 2) << size.x;
+    }
+}
+
 /// The resident memory of this process that no file backs, in bytes.
 std::int64_t ResidentAnonymous() {
     std::ifstream status("/proc/self/status");
