@@ -16,7 +16,7 @@ constexpr std::int64_t kOverhead = 4 << 10;
 constexpr std::chrono::milliseconds kTimeForRasterising{2};
 /// Pictures smaller than what the allocator maps by itself leave holes in its heap when they go, and the
 /// heap keeps those pages. Once so many bytes of pictures have gone, as when a screen is left, the free
-/// pages amid the heap go back to the system: that takes about half a millisecond.
+/// pages amid the heap go back to the system: that takes half a millisecond or more.
 constexpr std::int64_t kTrimAfter = 4 << 20;
 /// Rasterising on workers at once; beyond that the main thread does it.
 constexpr int kMaxJobs = 32;
@@ -283,9 +283,12 @@ void RasterCache::EndFrame() {
             return entry.second.Renditions.empty() && entry.second.Jobs.empty();
         });
     }
-    if (evictedSinceTrim_ >= kTrimAfter) {
+    // On a worker, since it takes longer than a frame can spare when a screen changes.
+    const bool trimming =
+        trim_.valid() && trim_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (evictedSinceTrim_ >= kTrimAfter && !trimming) {
         evictedSinceTrim_ = 0;
-        malloc_trim(0);
+        trim_ = std::async(std::launch::async, [] { malloc_trim(0); });
     }
 }
 

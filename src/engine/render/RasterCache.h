@@ -118,6 +118,8 @@ private:
     std::int64_t pendingBytes_ = 0;
     /// Of what was let go since the heap was last trimmed.
     std::int64_t evictedSinceTrim_ = 0;
+    /// Gives the heap's free pages back to the system.
+    std::future<void> trim_;
     std::chrono::nanoseconds timeSpent_{};
     int runningJobs_ = 0;
     bool lookingAhead_ = false;
