@@ -18,6 +18,7 @@ constexpr std::chrono::milliseconds kTimeForRasterising{2};
 /// heap keeps those pages. Once so many bytes of pictures have gone, as when a screen is left, the free
 /// pages amid the heap go back to the system: that takes half a millisecond or more.
 constexpr std::int64_t kTrimAfter = 4 << 20;
+constexpr std::chrono::milliseconds kTrimLater{500};
 /// Rasterising on workers at once; beyond that the main thread does it.
 constexpr int kMaxJobs = 32;
 constexpr float kMaxMagnification = 1.3f;
@@ -283,13 +284,24 @@ void RasterCache::EndFrame() {
             return entry.second.Renditions.empty() && entry.second.Jobs.empty();
         });
     }
-    // On a worker, since it takes longer than a frame can spare when a screen changes.
+    // On a worker, once the next screen has settled: trimming holds the allocator's locks for longer than a
+    // frame can spare, and at rest no frame is being made.
     const bool trimming =
         trim_.valid() && trim_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     if (evictedSinceTrim_ >= kTrimAfter && !trimming) {
         evictedSinceTrim_ = 0;
-        trim_ = std::async(std::launch::async, [] { malloc_trim(0); });
+        trim_ = std::async(std::launch::async, [stop = stopTrim_] {
+            if (stop.wait_for(kTrimLater) == std::future_status::timeout) malloc_trim(0);
+        });
     }
+}
+
+RasterCache::RasterCache() : stop_(std::make_shared<std::promise<void>>()) {
+    stopTrim_ = stop_->get_future().share();
+}
+
+RasterCache::~RasterCache() {
+    stop_->set_value();
 }
 
 }  // namespace engine

@@ -49,6 +49,11 @@ public:
         bool CanWait = false;
     };
 
+    RasterCache();
+    RasterCache(const RasterCache&) = delete;
+    /// Does not wait for a trimming of the heap that has not begun.
+    ~RasterCache();
+
     /// An `exact` frame gets no stand-ins.
     void BeginFrame(std::int64_t screenPixels, bool exact);
     /// Null only for a request that can wait.
@@ -118,7 +123,9 @@ private:
     std::int64_t pendingBytes_ = 0;
     /// Of what was let go since the heap was last trimmed.
     std::int64_t evictedSinceTrim_ = 0;
-    /// Gives the heap's free pages back to the system.
+    /// Gives the heap's free pages back to the system, a little later, unless the cache has gone by then.
+    std::shared_ptr<std::promise<void>> stop_;
+    std::shared_future<void> stopTrim_;
     std::future<void> trim_;
     std::chrono::nanoseconds timeSpent_{};
     int runningJobs_ = 0;

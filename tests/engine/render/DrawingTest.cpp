@@ -726,7 +726,7 @@ TEST_F(Planning, GivesTheHeapPagesOfSmallPicturesBackOnceTheyGo) {
     Plan(screen(40, 400, 2));
     const std::int64_t large = std::int64_t(40) * 400 * 400 * 4;
     // A worker trims the heap, a little later.
-    for (int wait = 0; wait < 200 && ResidentAnonymous() >= small + large - (8 << 20); ++wait)
+    for (int wait = 0; wait < 400 && ResidentAnonymous() >= small + large - (8 << 20); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_LT(ResidentAnonymous(), small + large - (8 << 20));
 }
