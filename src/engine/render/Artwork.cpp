@@ -25,13 +25,17 @@ Vec2 Artwork::Snap(Vec2 scale) const {
     return glm::exp2(glm::floor(glm::log2(scale) * kTextSteps + kRoundUp) / kTextSteps);
 }
 
-void Artwork::Paint(cairo_t* context, Vec2 scale) const {
+float Artwork::Detail() const {
+    return Text || SlicedSize.x > 0 ? 1 : Picture.Detail();
+}
+
+void Artwork::Paint(cairo_t* context, Vec2 scale, bool inFull) const {
     if (Text) {
         Text->Paint(context, scale, TextColor, Outline, OutlineWidth);
     } else if (SlicedSize.x > 0) {
         Picture.PaintSliced(context, scale, scale / SlicedSize);
     } else {
-        Picture.Paint(context, scale);
+        Picture.Paint(context, scale, inFull);
     }
 }
 

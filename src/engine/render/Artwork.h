@@ -25,7 +25,11 @@ struct Artwork {
     PixelBox Pixels(Vec2 scale) const;
     /// The nearest scale at which it is painted; for a sprite that is a whole number of pixels.
     Vec2 Snap(Vec2 scale) const;
-    void Paint(cairo_t* context, Vec2 scale) const;
+    /// The share of the pixels that it is shown at which it is rasterised at: below 1 for a whole sprite
+    /// whose picture has no edges, which may be kept at that detail and enlarged as it is drawn.
+    float Detail() const;
+    /// `inFull` at the detail of `scale`, for a picture of little detail that is enlarged as it is drawn.
+    void Paint(cairo_t* context, Vec2 scale, bool inFull = false) const;
 
     bool operator==(const Artwork&) const = default;
     struct Hash {

@@ -408,7 +408,7 @@ private:
 }  // namespace
 
 void PaintTurned(const Raster& image, const Affine& placement, float alpha, const PixelBox& wanted,
-                 Raster& target, const Roundness* round) {
+                 RasterView target, const Roundness* round) {
     const PixelBox part = wanted.Intersection({0, 0, target.Width, target.Height});
     const int width = image.Width, height = image.Height;
     const int opacity = int(std::lround(Clamp01(alpha) * 256));
@@ -663,7 +663,7 @@ void ReadTurnedWide(bool allowed) {
     wideAllowed = allowed;
 }
 
-void PaintImage(const PaintStep& step, const PixelBox& part, Raster& target, bool translucent) {
+void PaintImage(const PaintStep& step, const PixelBox& part, RasterView target, bool translucent) {
     Raster& raster = step.Image->Pixels;
     if (IsTurnedAsItIs(step)) {
         return PaintTurned(raster, step.Placement, step.Tint.a, part, target,

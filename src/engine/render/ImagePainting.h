@@ -20,7 +20,7 @@ Roundness RoundnessOf(const Raster& image);
 /// Lays the image of `step`, placed and tinted as it says, over the part `part` of `target`. A target that is
 /// not `translucent` is taken to be opaque everywhere. What is turned is read with a bilinear filter, and
 /// transparency lies around it, so its edges are smooth.
-void PaintImage(const PaintStep& step, const PixelBox& part, Raster& target, bool translucent = false);
+void PaintImage(const PaintStep& step, const PixelBox& part, RasterView target, bool translucent = false);
 
 /// Blends `image`, placed by `placement` (from its pixels to the target's) and with its opacity multiplied
 /// by `alpha`, over the part `part` of `target`, reading it with a bilinear filter between the centres of its
@@ -28,7 +28,7 @@ void PaintImage(const PaintStep& step, const PixelBox& part, Raster& target, boo
 /// image's `round`ness, nothing is read beyond its reach. A pixel comes out the same whichever part it is
 /// painted in, so parts side by side meet without a seam.
 void PaintTurned(const Raster& image, const Affine& placement, float alpha, const PixelBox& part,
-                 Raster& target, const Roundness* round = nullptr);
+                 RasterView target, const Roundness* round = nullptr);
 
 /// Laid by `PaintTurned`, as it is: turned and bearing no colour.
 bool IsTurnedAsItIs(const PaintStep& step);

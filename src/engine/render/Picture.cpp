@@ -15,15 +15,16 @@ namespace {
 class SvgPicture : public Picture {
 public:
     SvgPicture(std::filesystem::path file, Vec2 size, float detail, std::string name)
-        : Picture(size, std::move(name)), file_(std::move(file)), detail_(detail) {}
+        : Picture(size, std::move(name), std::min(detail, 1.f)), file_(std::move(file)) {}
 
     void Paint(cairo_t* context, Vec2 pixels) const override {
-        if (detail_ >= 1) return Render(context, pixels);
-        const Vec2 fewer = glm::clamp(glm::ceil(pixels * detail_), 1.f, 4096.f);
+        if (Detail >= 1) return Render(context, pixels);
+        const Vec2 fewer = glm::clamp(glm::ceil(pixels * Detail), 1.f, 4096.f);
         Raster coarse(int(fewer.x), int(fewer.y));
         Render(coarse.Open().get(), fewer);
         coarse.Paint(context, Rect::Between({0, 0}, fewer), Rect::Between({0, 0}, pixels));
     }
+    void PaintInFull(cairo_t* context, Vec2 pixels) const override { Render(context, pixels); }
 
 private:
     void Render(cairo_t* context, Vec2 pixels) const {
@@ -40,7 +41,6 @@ private:
     }
 
     std::filesystem::path file_;
-    float detail_;
 };
 
 class BitmapPicture : public Picture {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -32,6 +33,19 @@ struct Raster {
     void Paint(cairo_t* context, const Rect& from, const Rect& to) const;
     /// Covers `size` pixels: the margins of `border` pixels stay as they are, and the rest is stretched.
     void PaintSliced(cairo_t* context, Insets border, Vec2 size) const;
+};
+
+/// Pixels laid out as a `Raster`'s, in memory that it does not own, such as a window's own pixels; what
+/// paints a frame paints into one. It must not outlive the pixels.
+struct RasterView {
+    int Width = 0;
+    int Height = 0;
+    std::span<std::uint32_t> Pixels;
+
+    RasterView() = default;
+    RasterView(Raster& raster) : Width(raster.Width), Height(raster.Height), Pixels(raster.Pixels) {}
+    RasterView(std::uint32_t* pixels, int width, int height)
+        : Width(width), Height(height), Pixels(pixels, std::size_t(width) * height) {}
 };
 
 /// A colour as a pixel of a raster.

@@ -1,6 +1,7 @@
 #include "engine/render/RasterCache.h"
 
 #include <cairo.h>
+#include <malloc.h>
 
 namespace engine {
 namespace {
@@ -13,12 +14,21 @@ constexpr std::int64_t kBudgetInScreens = 2;
 /// Counted for each rendition, for the text layout and the bookkeeping that it keeps alive.
 constexpr std::int64_t kOverhead = 4 << 10;
 constexpr std::chrono::milliseconds kTimeForRasterising{2};
+/// Pictures smaller than what the allocator maps by itself leave holes in its heap when they go, and the
+/// heap keeps those pages. Once so many bytes of pictures have gone, as when a screen is left, the free
+/// pages amid the heap go back to the system: that takes half a millisecond or more.
+constexpr std::int64_t kTrimAfter = 4 << 20;
+constexpr std::chrono::milliseconds kTrimLater{500};
 /// Rasterising on workers at once; beyond that the main thread does it.
 constexpr int kMaxJobs = 32;
 constexpr float kMaxMagnification = 1.3f;
 /// A preview's detail, and how far it may be enlarged.
 constexpr float kPreviewDetail = 0.5f;
 constexpr float kMaxPreviewMagnification = 2.1f;
+/// A picture of little detail whose sharp pixels would take more than one part in so many of the budget is
+/// kept at its own detail, and enlarged as it is drawn. On a small screen, where it takes little, it is kept
+/// sharp, which costs less to draw.
+constexpr std::int64_t kCoarsePartsOfBudget = 6;
 /// A sprite asked ahead takes at most one part in so many of the budget at full detail.
 constexpr std::int64_t kPrefetchedPartsOfBudget = 6;
 /// In half screens, the most that a worker rasterises whole: a picture somewhat wider than the screen,
@@ -41,14 +51,15 @@ bool Holds(const Rendition& rendition, const Artwork& art, const Rect& part) {
     return needed.Empty() || rendition.Window.Contains(needed);
 }
 
-/// Safe on any thread for a sprite, whose pictures never change.
-std::shared_ptr<Rendition> Paint(const Artwork& art, Vec2 scale, PixelBox window, bool preview = false) {
+/// Safe on any thread for a sprite, whose pictures never change. `inFull` for a picture of little detail that
+/// is kept at it.
+std::shared_ptr<Rendition> Paint(const Artwork& art, Vec2 scale, PixelBox window, bool preview, bool inFull) {
     auto rendition = std::make_shared<Rendition>(Rendition{scale, window, {window.Width(), window.Height()}});
     rendition->Preview = preview;
     {
         const CairoContext context = rendition->Pixels.Open();
         cairo_translate(context.get(), -window.left, -window.top);
-        art.Paint(context.get(), scale);
+        art.Paint(context.get(), scale, inFull);
     }
     rendition->Opaque = rendition->Pixels.IsOpaque();
     return rendition;
@@ -64,15 +75,20 @@ void RasterCache::BeginFrame(std::int64_t screenPixels, bool exact) {
     timeSpent_ = {};
 }
 
-std::shared_ptr<Rendition> RasterCache::Get(const Artwork& art, const Request& request) {
-    auto rendition = Find(art, families_[art], request);
+std::shared_ptr<Rendition> RasterCache::Get(const Artwork& art, const Request& asked) {
+    Family& family = families_[art];
+    Request request = asked;
+    request.Scale = Kept(art, family, asked.Scale);
+    request.RestingScale = Kept(art, family, asked.RestingScale);
+    auto rendition = Find(art, family, request);
     if (rendition) rendition->LastFrame = frame_;
     usedStandIn_ |= !rendition || rendition->Scale != request.Scale;
     return rendition;
 }
 
-void RasterCache::Prefetch(const Artwork& art, Vec2 scale) {
+void RasterCache::Prefetch(const Artwork& art, Vec2 shownScale) {
     Family& family = families_[art];
+    Vec2 scale = Kept(art, family, shownScale);
     TakeJobs(family);
     const auto whole = [&](Vec2 at) {
         const PixelBox window = art.Pixels(at);
@@ -107,7 +123,9 @@ bool RasterCache::StartJob(const Artwork& art, Family& family, Vec2 scale, bool 
         return false;
     }
     const std::int64_t bytes = window.Area() * 4;
-    family.Jobs.push_back({scale, std::async(std::launch::async, Paint, art, scale, window, preview), bytes});
+    family.Jobs.push_back(
+        {scale, std::async(std::launch::async, Paint, art, scale, window, preview, IsCoarse(family, scale)),
+         bytes});
     ++runningJobs_;
     pendingBytes_ += bytes;
     if (bytes_ + pendingBytes_ > Budget()) EvictIdle(frame_ - 1);
@@ -142,6 +160,18 @@ std::shared_ptr<Rendition> RasterCache::Keep(Family& family, std::shared_ptr<Ren
     return family.Renditions.emplace_back(std::move(rendition));
 }
 
+Vec2 RasterCache::Kept(const Artwork& art, Family& family, Vec2 scale) const {
+    const float detail = art.Detail();
+    if (detail >= 1 || art.Pixels(scale).Area() * 4 <= Budget() / kCoarsePartsOfBudget) return scale;
+    const Vec2 coarse = art.Snap(glm::ceil(scale * detail));
+    if (!IsCoarse(family, coarse)) family.Coarse.push_back(coarse);
+    return coarse;
+}
+
+bool RasterCache::IsCoarse(const Family& family, Vec2 scale) {
+    return std::ranges::find(family.Coarse, scale) != family.Coarse.end();
+}
+
 std::int64_t RasterCache::Budget() const {
     return std::max(kMinBudget, kBudgetInScreens * screenPixels_ * 4);
 }
@@ -158,6 +188,7 @@ void RasterCache::EvictIdle(std::uint64_t usedBefore) {
     for (const auto& [rendition, family] : idle) {
         if (bytes_ + pendingBytes_ <= budget * 7 / 8) break;  // With room to spare, so that this is rare.
         bytes_ -= BytesOf(*rendition);
+        evictedSinceTrim_ += BytesOf(*rendition);
         std::erase(family->Renditions, rendition);
     }
 }
@@ -224,7 +255,7 @@ std::shared_ptr<Rendition> RasterCache::Rasterize(const Artwork& art, Family& fa
     if (window.Empty()) window = {0, 0, 1, 1};
 
     const auto start = std::chrono::steady_clock::now();
-    auto rendition = Paint(art, scale, window);
+    auto rendition = Paint(art, scale, window, false, IsCoarse(family, scale));
     timeSpent_ += std::chrono::steady_clock::now() - start;
     return Keep(family, std::move(rendition));
 }
@@ -247,11 +278,30 @@ void RasterCache::EndFrame() {
         if (!family.Jobs.empty()) TakeJobs(family);
     }
 
-    if (bytes_ <= Budget()) return;
-    EvictIdle(frame_);
-    std::erase_if(families_, [](const auto& entry) {
-        return entry.second.Renditions.empty() && entry.second.Jobs.empty();
-    });
+    if (bytes_ > Budget()) {
+        EvictIdle(frame_);
+        std::erase_if(families_, [](const auto& entry) {
+            return entry.second.Renditions.empty() && entry.second.Jobs.empty();
+        });
+    }
+    // On a worker, once the next screen has settled: trimming holds the allocator's locks for longer than a
+    // frame can spare, and at rest no frame is being made.
+    const bool trimming =
+        trim_.valid() && trim_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (evictedSinceTrim_ >= kTrimAfter && !trimming) {
+        evictedSinceTrim_ = 0;
+        trim_ = std::async(std::launch::async, [stop = stopTrim_] {
+            if (stop.wait_for(kTrimLater) == std::future_status::timeout) malloc_trim(0);
+        });
+    }
+}
+
+RasterCache::RasterCache() : stop_(std::make_shared<std::promise<void>>()) {
+    stopTrim_ = stop_->get_future().share();
+}
+
+RasterCache::~RasterCache() {
+    stop_->set_value();
 }
 
 }  // namespace engine

@@ -30,7 +30,8 @@ struct Rendition {
 };
 
 /// Keeps the renditions that were drawn last, within a memory bound scaled to the screen, beyond which only
-/// those of the frame being drawn stay. While an artwork's scale changes from
+/// those of the frame being drawn stay. A large picture of little detail, like a smooth backdrop, comes at
+/// that detail, to be enlarged as it is drawn. While an artwork's scale changes from
 /// frame to frame, one of another scale stands in for it; a scale that lasts two frames gets its own.
 /// Once a frame has spent a few milliseconds on rasterising, whatever can wait is left to the next ones.
 /// A sprite that a stand-in serves for meanwhile, or that can wait, is rasterised on a worker, and so is
@@ -47,6 +48,11 @@ public:
         /// It is only just fading in, so nobody misses it for a frame or two.
         bool CanWait = false;
     };
+
+    RasterCache();
+    RasterCache(const RasterCache&) = delete;
+    /// Does not wait for a trimming of the heap that has not begun.
+    ~RasterCache();
 
     /// An `exact` frame gets no stand-ins.
     void BeginFrame(std::int64_t screenPixels, bool exact);
@@ -82,6 +88,8 @@ private:
         std::vector<Job> Jobs;
         /// Scales that got a stand-in lately, with the frame.
         std::vector<std::pair<Vec2, std::uint64_t>> Waiting;
+        /// Scales that are a picture's own detail, kept for a larger one.
+        std::vector<Vec2> Coarse;
     };
 
     std::shared_ptr<Rendition> Find(const Artwork& art, Family& family, const Request& request);
@@ -96,6 +104,11 @@ private:
     std::shared_ptr<Rendition> Keep(Family& family, std::shared_ptr<Rendition> rendition);
     /// Scaled to the screen.
     std::int64_t Budget() const;
+    /// The scale at which an artwork shown at `scale` is kept: that, or for a picture of little detail that
+    /// would take much of the budget, its own detail, at which it is enlarged as it is drawn.
+    Vec2 Kept(const Artwork& art, Family& family, Vec2 scale) const;
+    /// Whether `scale` is such a detail, at which the picture is painted in full.
+    static bool IsCoarse(const Family& family, Vec2 scale);
     /// The least lately used of what no frame from `usedBefore` on has used, down to within the budget.
     /// Leaves the families in place, so that one being looked at stays valid. While a frame is planned,
     /// what the last one showed is still on screen and held by the painter, so letting it go would free
@@ -108,6 +121,12 @@ private:
     std::int64_t bytes_ = 0;
     /// Of what workers are rasterising.
     std::int64_t pendingBytes_ = 0;
+    /// Of what was let go since the heap was last trimmed.
+    std::int64_t evictedSinceTrim_ = 0;
+    /// Gives the heap's free pages back to the system, a little later, unless the cache has gone by then.
+    std::shared_ptr<std::promise<void>> stop_;
+    std::shared_future<void> stopTrim_;
+    std::future<void> trim_;
     std::chrono::nanoseconds timeSpent_{};
     int runningJobs_ = 0;
     bool lookingAhead_ = false;

@@ -135,13 +135,18 @@ void AddOutside(const PixelBox& box, const PixelBox& hole, std::vector<PixelBox>
     }
 }
 
-/// Repaints the boxes that changed in a frame of its own. Where that frame goes is left to a subclass.
-/// Within a box, what opaque steps above hide is not painted.
+/// Repaints the boxes that changed in a frame, which keeps what was painted into it last: one of its own, or
+/// pixels that a subclass lends it. Where the frame goes is left to a subclass. Within a box, what opaque
+/// steps above hide is not painted.
 class SoftwarePainter : public Painter {
 public:
     void Paint(FramePlan plan) override {
         const PixelBox screen = plan.front().Bounds;
-        if (screen != PixelBox{0, 0, frame_.Width, frame_.Height}) Resize(screen.Width(), screen.Height());
+        const Frame next = FrameFor(screen.Width(), screen.Height());
+        if (next.Fresh || next.Pixels.Pixels.data() != frame_.Pixels.data() ||
+            next.Pixels.Width != frame_.Width || next.Pixels.Height != frame_.Height) {
+            Aim(next.Pixels);
+        }
         changed_ = ChangedRegions(shown_, plan);
         for (const PixelBox& box : changed_) {
             Region uncovered(box);
@@ -155,11 +160,31 @@ public:
     std::optional<std::vector<PixelBox>> Changed() const override { return changed_; }
 
 protected:
+    /// Pixels to paint a frame into.
+    struct Frame {
+        RasterView Pixels;
+        /// They do not hold what was painted last, even where they are where it was painted.
+        bool Fresh = false;
+    };
+
+    /// Where the next frame, of `width` by `height` pixels, is painted. By default a frame of its own.
+    virtual Frame FrameFor(int width, int height) { return OwnFrame(width, height); }
+    /// The painter's own frame of that size; `Fresh` when it is new.
+    Frame OwnFrame(int width, int height) {
+        if (own_.Width == width && own_.Height == height) return {own_};
+        own_ = Raster(width, height);
+        return {own_, true};
+    }
+    /// Lets its own frame go, while it paints elsewhere.
+    void DropOwnFrame() { own_ = {}; }
+    bool PaintsOwnFrame() const { return frame_.Pixels.data() == own_.Pixels.data() && !own_.Pixels.empty(); }
+    /// It paints into new pixels, which hold nothing yet.
     virtual void Resized() {}
     /// Takes the boxes of the frame that have just been repainted.
     virtual void Deliver(const std::vector<PixelBox>& changed) = 0;
 
-    Raster frame_;
+    /// Where it paints.
+    RasterView frame_;
 
 private:
     /// A part of a step that shows.
@@ -170,9 +195,9 @@ private:
         Region* Within = nullptr;
     };
 
-    void Resize(int width, int height) {
-        frame_ = Raster(width, height);
-        canvas_ = Wrap(frame_.Pixels.data(), width, height, true);
+    void Aim(RasterView pixels) {
+        frame_ = pixels;
+        canvas_ = Wrap(frame_.Pixels.data(), frame_.Width, frame_.Height, true);
         shown_.clear();
         Resized();
     }
@@ -348,6 +373,7 @@ private:
                                  part.Width(), part.Height());
     }
 
+    Raster own_;
     PixmanImage canvas_{nullptr, pixman_image_unref};
     FramePlan shown_;
     std::vector<PixelBox> changed_;
@@ -393,7 +419,8 @@ private:
     std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> texture_{nullptr, SDL_DestroyTexture};
 };
 
-/// Copies the changed boxes into the window's surface and sends only them to the display.
+/// Paints straight into the window's surface where that holds pixels as the frame does, else into a frame of
+/// its own whose changed boxes it copies there, and sends only what changed to the display.
 class WindowPainter : public SoftwarePainter {
 public:
     explicit WindowPainter(SDL_Window* window) : window_(window) {}
@@ -403,17 +430,16 @@ public:
     void Present() override {
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         if (!surface || unsent_.empty()) return unsent_.clear();
+        // A surface made since the frame was painted holds none of it: the next frame paints it whole.
+        const bool direct = !PaintsOwnFrame();
+        if (direct && surface->userdata != this) return unsent_.clear();
         const PixelBox room =
             PixelBox{0, 0, surface->w, surface->h}.Intersection({0, 0, frame_.Width, frame_.Height});
         rects_.clear();
         for (const PixelBox& unsent : unsent_) {
             const PixelBox box = unsent.Intersection(room);
             if (box.Empty()) continue;
-            const auto* from = &frame_.Pixels[std::size_t(box.top) * frame_.Width + box.left];
-            auto* to = static_cast<std::uint8_t*>(surface->pixels) + std::size_t(box.top) * surface->pitch +
-                       std::size_t(box.left) * surface->format->BytesPerPixel;
-            SDL_ConvertPixels(box.Width(), box.Height(), SDL_PIXELFORMAT_RGB888, from, frame_.Width * 4,
-                              surface->format->format, to, surface->pitch);
+            if (!direct) Copy(box, *surface);
             rects_.push_back({box.left, box.top, box.Width(), box.Height()});
         }
         unsent_.clear();
@@ -421,10 +447,31 @@ public:
     }
 
 private:
+    Frame FrameFor(int width, int height) override {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        if (!surface || surface->w != width || surface->h != height || surface->pitch != width * 4 ||
+            surface->format->format != SDL_PIXELFORMAT_RGB888) {
+            return OwnFrame(width, height);
+        }
+        DropOwnFrame();
+        // SDL makes the surface anew, blank, when the window's size changes; one that is not marked is new.
+        const bool fresh = surface->userdata != this;
+        surface->userdata = this;
+        return {{static_cast<std::uint32_t*>(surface->pixels), width, height}, fresh};
+    }
+
     void Resized() override { ShowAllAgain(); }
 
     void Deliver(const std::vector<PixelBox>& changed) override {
         unsent_.insert(unsent_.end(), changed.begin(), changed.end());
+    }
+
+    void Copy(const PixelBox& box, SDL_Surface& surface) const {
+        const auto* from = &frame_.Pixels[std::size_t(box.top) * frame_.Width + box.left];
+        auto* to = static_cast<std::uint8_t*>(surface.pixels) + std::size_t(box.top) * surface.pitch +
+                   std::size_t(box.left) * surface.format->BytesPerPixel;
+        SDL_ConvertPixels(box.Width(), box.Height(), SDL_PIXELFORMAT_RGB888, from, frame_.Width * 4,
+                          surface.format->format, to, surface.pitch);
     }
 
     SDL_Window* window_;

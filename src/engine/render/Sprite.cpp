@@ -73,13 +73,22 @@ Bitmap Sprite::Rasterize(int width, int height) const {
     return raster.ToBitmap();
 }
 
-void Sprite::Paint(cairo_t* context, Vec2 pixels) const {
+void Sprite::Paint(cairo_t* context, Vec2 pixels, bool inFull) const {
     if (!picture_) return;
     const Vec2 whole = pixels / region_.Size();
     cairo_save(context);
     cairo_translate(context, -region_.x * whole.x, (region_.Max().y - 1) * whole.y);
-    picture_->Paint(context, whole);
+    if (inFull) {
+        picture_->PaintInFull(context, whole);
+    } else {
+        picture_->Paint(context, whole);
+    }
     cairo_restore(context);
+}
+
+float Sprite::Detail() const {
+    // A part is enlarged with what lies around it in the picture.
+    return picture_ && region_ == Rect{0, 0, 1, 1} ? picture_->Detail : 1;
 }
 
 void Sprite::PaintSliced(cairo_t* context, Vec2 pixels, Vec2 pixelsPerUnit) const {

@@ -43,8 +43,11 @@ public:
 
     /// The sprite stretched over so many pixels.
     Bitmap Rasterize(int width, int height) const;
-    /// Stretches the sprite over so many whole pixels from the context's origin.
-    void Paint(cairo_t* context, Vec2 pixels) const;
+    /// Stretches the sprite over so many whole pixels from the context's origin; `inFull` at their detail,
+    /// even where the picture declares less.
+    void Paint(cairo_t* context, Vec2 pixels, bool inFull = false) const;
+    /// Its picture's `Picture::Detail` for the whole picture, and 1 for a part of it.
+    float Detail() const;
     /// The same with the border at `pixelsPerUnit`, or shrunk evenly until it fits.
     void PaintSliced(cairo_t* context, Vec2 pixels, Vec2 pixelsPerUnit) const;
     /// Equal for equal sprites.

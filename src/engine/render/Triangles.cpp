@@ -62,7 +62,7 @@ public:
     Triangle(const Corner& top, const Corner& middle, const Corner& bottom, const Raster* texture)
         : top_(top), middle_(middle), bottom_(bottom), texture_(texture) {}
 
-    void Paint(const PixelBox& clip, Raster& target) const {
+    void Paint(const PixelBox& clip, RasterView target) const {
         Walk(clip, [&](int y, const Point& left, const Point& right) {
             PaintRow(left, right, clip, target.Pixels.data() + std::size_t(y) * target.Width);
         });
@@ -203,7 +203,7 @@ PixmanImage SolidImage(std::uint32_t premultiplied) {
 /// filtered and vectorised compositing through a mask of what they cover.
 class Run {
 public:
-    Run(const Raster* texture, const PixelBox& clip, Raster& target, bool translucent)
+    Run(const Raster* texture, const PixelBox& clip, RasterView target, bool translucent)
         : texture_(texture), clip_(clip), target_(target), translucent_(translucent) {}
 
     /// Takes the triangle into the run unless it does not fit; then the run must be painted first.
@@ -383,7 +383,7 @@ private:
 
     const Raster* texture_;
     PixelBox clip_;
-    Raster& target_;
+    RasterView target_;
     bool translucent_;
     std::vector<std::array<const Corner*, 3>> triangles_;
     std::uint32_t tint_ = 0;
@@ -397,7 +397,7 @@ private:
 
 }  // namespace
 
-void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& clip, Raster& target,
+void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& clip, RasterView target,
                     bool translucent) {
     // A long line crosses a small box with few of its triangles, so only the corners of those are prepared.
     thread_local std::vector<Corner> corners;

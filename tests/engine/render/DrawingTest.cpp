@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <fstream>
 #include <mutex>
 #include <numbers>
 #include <optional>
@@ -333,6 +334,62 @@ TEST(Drawing, AStackDraggedOverTheTableAndDroppedLeavesNoStalePixel) {
     }
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(surface);
+}
+
+TEST(Drawing, AWindowShowsEachFrameWholeAlsoAfterItsSurfaceIsMadeAnew) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 240, 320, SDL_WINDOW_RESIZABLE);
+    ASSERT_TRUE(window) << SDL_GetError();
+    const Sprite felt = Sprite::FromBitmap(Bitmap(4, 4, 0xFF1E5E3A)), card = PippedCard();
+    const auto frame = [&](Vec2 at) {
+        DrawList list;
+        list.AddSprite(felt, {0, 0, 240, 320}, {});
+        list.AddSprite(card, {at.x, at.y, 20, 30}, Color::Hex(0xF0E0D0));
+        return list;
+    };
+    // The card moves, then the window changes size and back between two frames of the same drawing, and
+    // then once more with a frame between: each new surface is blank, though it has the size of one before
+    // and, large enough to be mapped by itself, most likely its place in memory too.
+    const struct {
+        glm::ivec2 Size;
+        Vec2 Card;
+        std::optional<glm::ivec2> Through;
+    } frames[] = {{{240, 320}, {10, 20}},
+                  {{240, 320}, {40, 70}},
+                  {{240, 320}, {43, 71}},
+                  {{240, 320}, {43, 71}, glm::ivec2(100, 100)},
+                  {{190, 250}, {43, 71}},
+                  {{240, 320}, {43, 71}},
+                  {{240, 320}, {43, 71}, glm::ivec2(100, 100)},
+                  {{240, 320}, {60, 30}}};
+    {
+        Renderer renderer(window);
+        for (const auto& each : frames) {
+            if (each.Through) {
+                SDL_SetWindowSize(window, each.Through->x, each.Through->y);
+                SDL_GetWindowSurface(window);
+            }
+            SDL_SetWindowSize(window, each.Size.x, each.Size.y);
+            const DrawList list = frame(each.Card);
+            renderer.Draw(list);
+            renderer.Present();
+            const SDL_Surface* surface = SDL_GetWindowSurface(window);
+
+            ASSERT_TRUE(surface && surface->w == each.Size.x && surface->h == each.Size.y);
+            const Bitmap wanted = DrawToBitmap(list, each.Size.x, each.Size.y);
+            for (int y = 0; y < each.Size.y; ++y) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+                for (int x = 0; x < each.Size.x; ++x) {
+                    ASSERT_EQ(row[x] & 0xFFFFFF, wanted.Pixels[std::size_t(y) * each.Size.x + x] & 0xFFFFFF)
+                        << "frame " << &each - frames << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 /// What a bilinear filter between pixel centres gives, with transparency around the image, laid over `under`.
@@ -959,6 +1016,70 @@ TEST_F(Planning, AsksAheadAtHalfTheDetailForWhatWouldCrowdTheBudgetAndSharpensIt
     EXPECT_FALSE(sharp.Image->Preview);
     EXPECT_EQ(sharp.Image->Window, (PixelBox{0, 0, 1800, 2560}));
     EXPECT_THAT(picture->Painters(), testing::Each(testing::Ne(std::this_thread::get_id())));
+}
+
+TEST(Drawing, KeepsALargeSmoothBackdropAtItsOwnDetailAndDrawsItAsSharp) {
+    // The felt declares a quarter of the detail. On a small screen it takes little of the budget and is
+    // kept as large as it shows; on a larger one its sharp pixels would take more than a sixth.
+    const Sprite felt = Sprite::Load("backgrounds/felt_green");
+    for (const glm::ivec2 size : {glm::ivec2(400, 700), glm::ivec2(800, 1400)}) {
+        DrawList list;
+        list.AddSprite(felt, {0, 0, float(size.x), float(size.y)}, {});
+        RasterCache cache;
+        cache.BeginFrame(size.x * size.y, true);
+        const FramePlan plan = PlanFrame(list, size.x, size.y, cache);
+        cache.EndFrame();
+        const int kept = size.x > 400 ? size.x / 4 : size.x;
+        ASSERT_TRUE(plan.back().Image);
+        EXPECT_EQ(plan.back().Image->Window.Width(), kept) << size.x;
+
+        const Bitmap drawn = DrawToBitmap(list, size.x, size.y), sharp = felt.Rasterize(size.x, size.y);
+        int most = 0;
+        for (std::size_t at = 0; at < drawn.Pixels.size(); ++at) {
+            for (int shift = 0; shift < 24; shift += 8) {
+                most = std::max(most, std::abs(int(drawn.Pixels[at] >> shift & 255) -
+                                               int(sharp.Pixels[at] >> shift & 255)));
+            }
+        }
+        EXPECT_LE(most, 2) << size.x;
+    }
+}
+
+/// The resident memory of this process that no file backs, in bytes.
+std::int64_t ResidentAnonymous() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::stoll(line.substr(8)) << 10;
+    }
+    return 0;
+}
+
+TEST_F(Planning, GivesTheHeapPagesOfSmallPicturesBackOnceTheyGo) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers have allocators of their own";
+#endif
+    // A screen of many small translucent pictures, each rasterised on the heap, and then one of a few large
+    // ones, which takes the cache over its budget and sends the small ones away. What is allocated after the
+    // small ones keeps the heap from shrinking at its end.
+    const auto screen = [](int count, float side, std::uint32_t seed) {
+        DrawList list;
+        for (int at = 0; at < count; ++at) {
+            const Rect area{float(at % 7) * 40, float(at / 7 % 7) * 40, side, side};
+            list.AddSprite(Sprite::FromBitmap(Bitmap(4, 4, 0x40000000 | (seed << 12) | std::uint32_t(at))),
+                           area, {});
+        }
+        return list;
+    };
+    Plan(screen(400, 100, 1));
+    std::vector<std::unique_ptr<int>> after;
+    for (int count = 0; count < 1000; ++count) after.push_back(std::make_unique<int>(count));
+    const std::int64_t small = ResidentAnonymous();
+    Plan(screen(40, 400, 2));
+    const std::int64_t large = std::int64_t(40) * 400 * 400 * 4;
+    // A worker trims the heap, a little later.
+    for (int wait = 0; wait < 400 && ResidentAnonymous() >= small + large - (8 << 20); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_LT(ResidentAnonymous(), small + large - (8 << 20));
 }
 
 TEST_F(Planning, LetsTheArtOfScreensLeftBehindGoBeforeWorkersRasteriseTheNext) {
