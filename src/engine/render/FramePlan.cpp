@@ -467,18 +467,6 @@ std::int64_t JoinCost(const PixelBox& a, const PixelBox& b, std::int64_t boxCost
     return a.Union(b).Area() - a.Area() - b.Area() - boxCost;
 }
 
-/// Adds the parts of `box` that lie outside `hole`, at most four boxes.
-void AddOutside(const PixelBox& box, const PixelBox& hole, std::vector<PixelBox>& parts) {
-    const PixelBox cut = box.Intersection(hole);
-    if (cut.Empty()) return parts.push_back(box);
-    for (const PixelBox& part : {PixelBox{box.left, box.top, box.right, cut.top},
-                                 PixelBox{box.left, cut.bottom, box.right, box.bottom},
-                                 PixelBox{box.left, cut.top, cut.left, cut.bottom},
-                                 PixelBox{cut.right, cut.top, box.right, cut.bottom}}) {
-        if (!part.Empty()) parts.push_back(part);
-    }
-}
-
 /// Joins boxes wherever one costs less than two, so that many small changes far apart stay many small boxes,
 /// and then cuts what still overlaps out of the later ones.
 std::vector<PixelBox> MergedBoxes(std::vector<PixelBox> boxes, std::int64_t boxCost) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -41,5 +43,17 @@ private:
         return {Limited(min.x), Limited(min.y), Limited(max.x), Limited(max.y)};
     }
 };
+
+/// Adds the parts of `box` that lie outside `hole`, at most four boxes.
+inline void AddOutside(const PixelBox& box, const PixelBox& hole, std::vector<PixelBox>& parts) {
+    const PixelBox cut = box.Intersection(hole);
+    if (cut.Empty()) return parts.push_back(box);
+    for (const PixelBox& part : {PixelBox{box.left, box.top, box.right, cut.top},
+                                 PixelBox{box.left, cut.bottom, box.right, box.bottom},
+                                 PixelBox{box.left, cut.top, cut.left, cut.bottom},
+                                 PixelBox{cut.right, cut.top, box.right, cut.bottom}}) {
+        if (!part.Empty()) parts.push_back(part);
+    }
+}
 
 }  // namespace engine

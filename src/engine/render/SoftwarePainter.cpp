@@ -123,18 +123,6 @@ Middles MiddlesOf(const Raster& raster) {
     return middles;
 }
 
-/// Adds the parts of `box` that lie outside `hole`, at most four boxes.
-void AddOutside(const PixelBox& box, const PixelBox& hole, std::vector<PixelBox>& parts) {
-    const PixelBox cut = box.Intersection(hole);
-    if (cut.Empty()) return parts.push_back(box);
-    for (const PixelBox& part : {PixelBox{box.left, box.top, box.right, cut.top},
-                                 PixelBox{box.left, cut.bottom, box.right, box.bottom},
-                                 PixelBox{box.left, cut.top, cut.left, cut.bottom},
-                                 PixelBox{cut.right, cut.top, box.right, cut.bottom}}) {
-        if (!part.Empty()) parts.push_back(part);
-    }
-}
-
 /// Repaints the boxes that changed in a frame, which keeps what was painted into it last: one of its own, or
 /// pixels that a subclass lends it. Where the frame goes is left to a subclass. Within a box, what opaque
 /// steps above hide is not painted.
