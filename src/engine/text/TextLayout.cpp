@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <span>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -36,7 +37,9 @@ using Owned = std::unique_ptr<T, Freeing<Free>>;
 
 PangoContext* SharedContext() {
     static PangoContext* const shared = [] {
-        PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        // A font map of its own rather than the thread's default, since it may be made on a worker.
+        const Owned<PangoFontMap> fonts(pango_cairo_font_map_new());
+        PangoContext* context = pango_font_map_create_context(fonts.get());
         const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
         cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -209,11 +212,52 @@ private:
     const Owned<PangoLayout> layout_{pango_layout_new(SharedContext())};
 };
 
+namespace {
+
+/// Runs while the fonts load ahead; whatever lays out a text joins it first, and so does the program's end.
+struct FontLoader {
+    std::thread Thread;
+    void Join() {
+        if (Thread.joinable()) Thread.join();
+    }
+    ~FontLoader() { Join(); }
+};
+FontLoader fontLoader;
+
+void WaitForFonts() {
+    fontLoader.Join();
+}
+
+}  // namespace
+
 TextLayout::TextLayout() = default;
 TextLayout::~TextLayout() = default;
 
+void TextLayout::LoadFontsAhead() {
+    static bool asked = false;
+    if (std::exchange(asked, true)) return;
+    fontLoader.Thread = std::thread([] {
+        // Shaping and tracing the letters of most texts, in each weight, finds and opens the faces and fills
+        // the fonts' caches of glyph metrics and outlines.
+        std::string letters;
+        for (char letter = ' '; letter <= '~'; ++letter) letters += letter;
+        const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+            cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+        const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
+        for (const bool bold : {false, true}) {
+            TextStyle style;
+            style.Bold = bold;
+            style.RichText = false;
+            TextLayout layout;
+            Builder(layout, letters, style).Build({});
+            layout.Paint(context.get(), Vec2(1), {}, {}, 0);
+        }
+    });
+}
+
 std::shared_ptr<const TextLayout> TextLayout::Make(const std::string& text, const TextStyle& style,
                                                    std::optional<float> width, bool wrap) {
+    WaitForFonts();
     // Two generations: what is asked for again before the next turn of them stays.
     static std::unordered_map<std::string, std::shared_ptr<const TextLayout>> recent, older;
     const std::string key =
