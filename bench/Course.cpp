@@ -18,7 +18,6 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scenes.h"
-#include "engine/text/TextLayout.h"
 #include "game/Ads/Core/ZorvanGDPRManager.h"
 #include "game/economy/IAPs/IAPManager_Template.h"
 #include "game/economy/roulette/ChestPopUp.h"
@@ -368,7 +367,6 @@ int RunCourse(int argc, char** argv) try {
     flags->Device.HasDisplay = true;
     flags->Device.Locale = "en_US";
     app::ShareTheHeap();
-    engine::TextLayout::LoadFontsAhead();
     app::LoadContent();
     platform::Desktop desktop(flags->Device);
     platform::Window window(desktop.Options, desktop.Shell);

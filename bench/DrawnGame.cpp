@@ -4,7 +4,6 @@
 
 #include <numeric>
 
-#include "engine/text/TextLayout.h"
 #include "support/FreshProcess.h"
 #include "support/VirtualDisplay.h"
 
@@ -30,8 +29,6 @@ DrawnGame::DrawnGame(glm::ivec2 size) {
     Options.DataDir = Path();
     Options.Locale = "en_US";
     Options.Size = size;
-    // As the program's main does, while the window opens.
-    engine::TextLayout::LoadFontsAhead();
     window_.emplace(Desktop().Options, Desktop().Shell);
     RunStep = [this](platform::Shell&) {
         const bool counts = Counts();

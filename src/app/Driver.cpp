@@ -9,7 +9,6 @@
 #include "engine/input/Screen.h"
 #include "engine/render/ReadBack.h"
 #include "engine/scene/Object.h"
-#include "engine/text/TextLayout.h"
 
 namespace app {
 namespace {
@@ -64,8 +63,6 @@ platform::Desktop& Driver::Desktop() {
 }
 
 void Driver::Boot(const std::string& scene) {
-    // As the program does, if a little later: the fonts load while the game starts.
-    engine::TextLayout::LoadFontsAhead();
     Desktop();
     engine::Random::Seed(Seed);
     engine::Time::SetWallClock(StartTime);

@@ -4,7 +4,6 @@
 #include "app/Flags.h"
 #include "engine/App.h"
 #include "engine/audio/AudioOutput.h"
-#include "engine/text/TextLayout.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/FailureNotice.h"
 #include "platform/desktop/QuitDeadline.h"
@@ -36,9 +35,6 @@ int main(int argc, char** argv) {
     if (!flags) return EXIT_SUCCESS;
     flags->Device.HasDisplay = true;
     app::ShareTheHeap();
-    // The fonts take longer to load than the window to open, and the first frame would wait for them. The
-    // game never forks: what it starts, it spawns.
-    engine::TextLayout::LoadFontsAhead();
 
     platform::QuitDeadline deadline(kLongestEnd);
     try {

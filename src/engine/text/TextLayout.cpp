@@ -330,6 +330,15 @@ void TextLayout::LoadFontsAhead() {
 
 std::shared_ptr<const TextLayout> TextLayout::Make(const std::string& text, const TextStyle& style,
                                                    std::optional<float> width, bool wrap) {
+    if (text.empty()) {
+        // One empty line, as Pango would give, without waiting for the fonts: a label's text often comes
+        // later, once its language is known.
+        const std::shared_ptr<TextLayout> layout(new TextLayout);
+        layout->lines_.push_back({0, -layout->size_.y, style.Size * kLineHeight * style.LineSpacing});
+        layout->size_.y = layout->lines_.back().Height;
+        layout->emSize_ = style.Size;
+        return layout;
+    }
     WaitForFonts();
     static RecentlyUsed<const TextLayout> layouts(kCachedLayouts);
     const std::string key =

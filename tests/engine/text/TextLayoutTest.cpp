@@ -79,6 +79,23 @@ TEST(TextLayout, BreaksOnlyWhereItsOwnSizeWeightAndWidthCallForIt) {
     EXPECT_GT(TextLayout::Make(text, bold)->Size().x, natural);
 }
 
+TEST(TextLayout, IsEmptyAsOneWhoseTagsShowNothing) {
+    for (const auto& [style, width] : {std::pair<TextStyle, std::optional<float>>{kLeft, {}},
+                                       {{.Size = 58, .Bold = true, .LineSpacing = 1.5f}, 480.f}}) {
+        const auto empty = TextLayout::Make("", style, width);
+        const auto tags = TextLayout::Make("<b></b>", style, width);
+        ASSERT_EQ(empty->Lines().size(), tags->Lines().size());
+        EXPECT_EQ(empty->Lines()[0].FirstCharacter, tags->Lines()[0].FirstCharacter);
+        EXPECT_EQ(empty->Lines()[0].Top, tags->Lines()[0].Top);
+        EXPECT_EQ(empty->Lines()[0].Height, tags->Lines()[0].Height);
+        EXPECT_EQ(empty->Size(), tags->Size());
+        EXPECT_EQ(empty->Ink(), tags->Ink());
+        EXPECT_EQ(empty->EmSize(), tags->EmSize());
+        EXPECT_TRUE(empty->Characters().empty() && tags->Characters().empty());
+        EXPECT_FALSE(empty->BreaksWord() || tags->BreaksWord() || empty->HasColorTags());
+    }
+}
+
 TEST(TextLayout, GivesEachParagraphItsDirectionButAlignsPhysically) {
     const auto layout = TextLayout::Make("اب!\nab!", kLeft, 200);
     const auto& characters = layout->Characters();
