@@ -296,9 +296,12 @@ struct FontLoader {
     ~FontLoader() { Join(); }
 };
 FontLoader fontLoader;
+/// Once this thread has laid a text out, no worker may use the fonts beside it.
+bool fontsInUse = false;
 
 void WaitForFonts() {
     fontLoader.Join();
+    fontsInUse = true;
 }
 
 }  // namespace
@@ -308,7 +311,7 @@ TextLayout::~TextLayout() = default;
 
 void TextLayout::LoadFontsAhead() {
     static bool asked = false;
-    if (std::exchange(asked, true)) return;
+    if (std::exchange(asked, true) || fontsInUse) return;
     fontLoader.Thread = std::thread([] {
         // Shaping and tracing the letters of most texts, in each weight, finds and opens the faces and fills
         // the fonts' caches of glyph metrics and outlines.

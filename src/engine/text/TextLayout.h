@@ -50,9 +50,9 @@ public:
                                                   std::optional<float> width = {}, bool wrap = true);
     /// Starts loading the system's font configuration, the faces that most texts use and their letters on a
     /// worker, so that the program can go on with its start meanwhile; the first text to be laid out waits
-    /// for it. Call it on the thread that lays texts out, before any text is laid out, and only in a process
-    /// that does not fork while it may run: a child would inherit whatever lock the worker held, with nobody
-    /// to let it go. It acts once.
+    /// for it. Call it on the thread that lays texts out, and only in a process that does not fork while it
+    /// may run: a child would inherit whatever lock the worker held, with nobody to let it go. It acts once,
+    /// and not at all once a text has been laid out.
     static void LoadFontsAhead();
     /// How far one character moves the cursor.
     static float Advance(char32_t character, const TextStyle& style);
