@@ -331,6 +331,10 @@ void TextLayout::LoadFontsAhead() {
     });
 }
 
+void TextLayout::FinishLoadingFonts() {
+    fontLoader.Join();
+}
+
 std::shared_ptr<const TextLayout> TextLayout::Make(const std::string& text, const TextStyle& style,
                                                    std::optional<float> width, bool wrap) {
     if (text.empty()) {

@@ -54,6 +54,9 @@ public:
     /// may run: a child would inherit whatever lock the worker held, with nobody to let it go. It acts once,
     /// and not at all once a text has been laid out.
     static void LoadFontsAhead();
+    /// Waits for the fonts that load ahead, if they do. The program's end calls it before the libraries that
+    /// the worker uses let go of their memory.
+    static void FinishLoadingFonts();
     /// How far one character moves the cursor.
     static float Advance(char32_t character, const TextStyle& style);
 
