@@ -34,7 +34,9 @@ DrawnGame::DrawnGame(glm::ivec2 size) {
         const bool counts = Counts();
         const auto start = std::chrono::steady_clock::now();
         const bool presented = window_->RunFrame(kFrame);
-        const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start;
+        const auto end = std::chrono::steady_clock::now();
+        const std::chrono::duration<double> taken = end - start;
+        if (presented && !FirstPicture) FirstPicture = end;
         if (!counts && !Counts()) return;
         FrameSeconds.push_back(taken.count());
         if (presented) PresentedSeconds.push_back(taken.count());
@@ -59,6 +61,10 @@ double DrawnGame::SlowestFrame() const {
 }
 
 double Report(benchmark::State& state, const std::function<double()>& measure) {
+    return ReportLabelled(state, std::function<Measured()>([&] { return Measured{measure(), ""}; }));
+}
+
+double ReportLabelled(benchmark::State& state, const std::function<Measured()>& measure) {
     std::string why;
     if (!HaveDisplay(why)) {
         state.SkipWithError(why.c_str());
@@ -66,13 +72,20 @@ double Report(benchmark::State& state, const std::function<double()>& measure) {
     }
     double sum = 0;
     for (auto _ : state) {
-        const std::string seconds = test::FromFreshProcess([&] { return fmt::to_string(measure()); });
-        if (seconds.empty()) {
+        // The time, a space, and the label.
+        const std::string answer = test::FromFreshProcess([&] {
+            const Measured measured = measure();
+            return fmt::format("{} {}", measured.Seconds, measured.Label);
+        });
+        if (answer.empty()) {
             state.SkipWithError("The game did not get there");
             return 0;
         }
-        state.SetIterationTime(std::stod(seconds));
-        sum += std::stod(seconds);
+        const std::size_t space = answer.find(' ');
+        const double seconds = std::stod(answer.substr(0, space));
+        state.SetIterationTime(seconds);
+        state.SetLabel(answer.substr(space + 1));
+        sum += seconds;
     }
     return sum / static_cast<double>(state.iterations());
 }

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <optional>
 
 #include "app/Driver.h"
@@ -26,6 +27,8 @@ public:
     std::function<bool()> Counts = [] { return false; };
     /// The real time of each recorded step, and of those among them that put a new picture on the screen.
     std::vector<double> FrameSeconds, PresentedSeconds;
+    /// When the first step that put a picture on the screen ended, whether recorded or not.
+    std::optional<std::chrono::steady_clock::time_point> FirstPicture;
 
     void RecordFromNowOn();
     void StopRecording();
@@ -40,6 +43,13 @@ private:
 /// The game boots once in a process, so each iteration runs `measure` in a fresh one. Its answer, in
 /// seconds, is the iteration's time. Answers the mean of them, or 0 when the game did not get there.
 double Report(benchmark::State& state, const std::function<double()>& measure);
+/// A measure's time in seconds, with a few words on how it came about for the benchmark's label.
+struct Measured {
+    double Seconds = 0;
+    std::string Label;
+};
+/// `Report`, with the label of the last iteration.
+double ReportLabelled(benchmark::State& state, const std::function<Measured()>& measure);
 /// The settings of a benchmark that uses `Report`.
 void WholeGame(benchmark::internal::Benchmark* benchmark);
 

@@ -1,6 +1,7 @@
 // What the game costs to start, and in memory over a long run.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <numeric>
 #include <thread>
@@ -32,6 +33,32 @@ void Launch(benchmark::State& state) {
     });
 }
 BENCHMARK(Launch)->Apply(WholeGame);
+
+/// The slowest frame from the first to the menu at rest, the loading screen's included. The label gives when
+/// the first picture showed, counted from loading the content, and the slowest frames in the order in which
+/// they came.
+void SlowestLaunchFrame(benchmark::State& state) {
+    ReportLabelled(state, [] {
+        constexpr std::size_t kNamed = 4;
+        constexpr float kSettling = 2;
+        const auto start = std::chrono::steady_clock::now();
+        DrawnGame game;
+        game.RecordFromNowOn();
+        StartAtMenu(game);
+        game.Wait(kSettling);
+        const std::vector<double>& frames = game.FrameSeconds;
+        std::vector<std::size_t> slowest(frames.size());
+        std::iota(slowest.begin(), slowest.end(), 0);
+        std::ranges::sort(slowest, [&](std::size_t a, std::size_t b) { return frames[a] > frames[b]; });
+        slowest.resize(std::min(kNamed, slowest.size()));
+        std::ranges::sort(slowest);
+        const std::chrono::duration<double, std::milli> picture = game.FirstPicture.value_or(start) - start;
+        std::string label = fmt::format("picture at {:.0f} ms; frames", picture.count());
+        for (std::size_t frame : slowest) label += fmt::format(" {}: {:.1f}", frame, frames[frame] * 1e3);
+        return Measured{game.SlowestFrame(), label};
+    });
+}
+BENCHMARK(SlowestLaunchFrame)->Name("SlowestFrame/Launch")->Apply(WholeGame);
 
 constexpr glm::ivec2 kMemorySizes[] = {{540, 960}, {1440, 2560}};
 

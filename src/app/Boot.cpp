@@ -6,6 +6,7 @@
 #include "engine/App.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/TextLayout.h"
 #include "game/presentation/TavloLocalization/Localization.h"
 #include "platform/desktop/DesktopShareSheet.h"
 #include "screens/Screens.h"
@@ -50,6 +51,9 @@ void LoadContent() {
 }
 
 void StartGame(const std::string& scene) {
+    // Past the window's opening and the sound's, which may fork on the way: a child forked while the worker
+    // holds a lock would inherit it.
+    engine::TextLayout::LoadFontsAhead();
     AttachPlugins();
     const auto load = engine::Scenes::Load(scene);
     if (!load) throw std::runtime_error("cannot start without the scene " + scene);

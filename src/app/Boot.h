@@ -19,8 +19,9 @@ void LoadContent();
 /// allocator would otherwise keep an arena for each of them with the freed pictures in it.
 void ShareTheHeap();
 
-/// Attaches the plug-ins and asks for the first scene, which wakes with the next frame and then hears that
-/// the app is not paused. The content and the platform must be there.
+/// Starts loading the fonts on a worker, attaches the plug-ins and asks for the first scene, which wakes with
+/// the next frame and then hears that the app is not paused. The content and the platform must be there, and
+/// the process must not fork from then on.
 void StartGame(const std::string& scene = kEntryScene);
 
 }  // namespace app

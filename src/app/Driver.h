@@ -54,7 +54,8 @@ public:
 
     /// The stand-ins, which can be scripted before `Boot` as well as after.
     platform::Desktop& Desktop();
-    /// Starts the game and runs its first frame.
+    /// Starts the game and runs its first frame. Workers run from then on, so a process must not fork after
+    /// it.
     void Boot(const std::string& scene = kEntryScene);
     /// Ends the run as closing the window does. It also ends when the game quits; time then passes no more.
     void Quit();

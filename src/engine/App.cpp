@@ -9,6 +9,7 @@
 #include "engine/scene/Hooks.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 
@@ -90,6 +91,7 @@ void Shutdown() {
     Hooks::AppQuit();
     Scenes::DestroyAll();
     AudioOutput::Close();
+    TextLayout::FinishLoadingFonts();
 }
 
 }  // namespace engine::App

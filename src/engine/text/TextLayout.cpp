@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <span>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -36,7 +37,9 @@ using Owned = std::unique_ptr<T, Freeing<Free>>;
 
 PangoContext* SharedContext() {
     static PangoContext* const shared = [] {
-        PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        // A font map of its own rather than the thread's default, since it may be made on a worker.
+        const Owned<PangoFontMap> fonts(pango_cairo_font_map_new());
+        PangoContext* context = pango_font_map_create_context(fonts.get());
         const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
         cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
         cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
@@ -89,36 +92,109 @@ struct TextLayout::Run {
     std::optional<Color> Tint;
 };
 
-/// Lets Pango shape and break the text, and places the lines itself.
-class TextLayout::Builder {
+namespace {
+
+/// A text that Pango has shaped and broken into lines at `kShapedEm`. Neither depends on the size, the
+/// alignment or the width that the text is laid out at, so that one serves every layout of the text in which
+/// no line of it has to break.
+class Shaping {
 public:
-    Builder(TextLayout& result, const std::string& text, const TextStyle& style)
-        : result_(result),
-          style_(style),
-          markup_(Markup::Parse(text, style.RichText)),
-          unit_(std::max(style.Size, 0.01f) / (kShapedEm * PANGO_SCALE)) {
+    Shaping(const std::string& text, const TextStyle& style) : markup_(Markup::Parse(text, style.RichText)) {
         SetFont(layout_.get(), style);
         SetText(layout_.get(), markup_);
     }
+    Shaping(const Shaping&) = delete;
 
-    void WrapAt(float width) {
-        // The slack lets a text fit the width that was measured for it, whatever the rounding.
-        constexpr float kSlack = PANGO_SCALE / 4;
-        pango_layout_set_width(layout_.get(), int(std::clamp(width / unit_ + kSlack, 1.f, 1e9f)));
+    /// In Pango's units.
+    void WrapAt(int width) {
+        pango_layout_set_width(layout_.get(), width);
         pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
     }
+    /// Whether every line is narrower than `width` Pango units, so that wrapping at it would break none.
+    bool Fits(int width) const {
+        for (GSList* node = pango_layout_get_lines_readonly(layout_.get()); node; node = node->next) {
+            int line = 0;
+            for (GSList* run = static_cast<PangoLayoutLine*>(node->data)->runs; run; run = run->next) {
+                line += pango_glyph_string_get_width(static_cast<PangoGlyphItem*>(run->data)->glyphs);
+            }
+            if (line >= width) return false;
+        }
+        return true;
+    }
+
+    const Markup& Text() const { return markup_; }
+    PangoLayout* Layout() const { return layout_.get(); }
+
+private:
+    const Markup markup_;
+    const Owned<PangoLayout> layout_{pango_layout_new(SharedContext())};
+};
+
+float UnitOf(const TextStyle& style) {
+    return std::max(style.Size, 0.01f) / (kShapedEm * PANGO_SCALE);
+}
+
+/// In Pango's units.
+int WrapWidth(float width, const TextStyle& style) {
+    // The slack lets a text fit the width that was measured for it, whatever the rounding.
+    constexpr float kSlack = PANGO_SCALE / 4;
+    return int(std::clamp(width / UnitOf(style) + kSlack, 1.f, 1e9f));
+}
+
+/// Two generations: what is asked for again before the next turn of them stays.
+template <class T>
+class RecentlyUsed {
+public:
+    explicit RecentlyUsed(std::size_t size) : size_(size) {}
+
+    std::shared_ptr<T> Find(const std::string& key) {
+        if (const auto found = recent_.find(key); found != recent_.end()) return found->second;
+        if (auto node = older_.extract(key)) return recent_.insert(std::move(node)).position->second;
+        return nullptr;
+    }
+    void Add(const std::string& key, std::shared_ptr<T> value) {
+        if (recent_.size() >= size_) older_ = std::exchange(recent_, {});
+        recent_[key] = std::move(value);
+    }
+
+private:
+    std::size_t size_;
+    std::unordered_map<std::string, std::shared_ptr<T>> recent_, older_;
+};
+
+/// The text without a width, as most are asked for first, shaped once for every size.
+std::shared_ptr<const Shaping> Shaped(const std::string& text, const TextStyle& style) {
+    static RecentlyUsed<const Shaping> shapings(kCachedLayouts);
+    const std::string key = fmt::format("{}|{:d}{:d}|{}", style.Font, style.Bold, style.RichText, text);
+    if (auto found = shapings.Find(key)) return found;
+    auto shaping = std::make_shared<const Shaping>(text, style);
+    shapings.Add(key, shaping);
+    return shaping;
+}
+
+}  // namespace
+
+/// Places the lines of a shaping itself.
+class TextLayout::Builder {
+public:
+    Builder(TextLayout& result, const Shaping& shaping, const TextStyle& style)
+        : result_(result),
+          style_(style),
+          markup_(shaping.Text()),
+          layout_(shaping.Layout()),
+          unit_(UnitOf(style)) {}
 
     void Build(std::optional<float> width) {
-        GSList* const lines = pango_layout_get_lines_readonly(layout_.get());
+        GSList* const lines = pango_layout_get_lines_readonly(layout_);
         for (GSList* node = lines; node; node = node->next) {
             result_.size_.x = std::max(result_.size_.x, Width(*static_cast<PangoLayoutLine*>(node->data)));
         }
-        result_.characters_.resize(pango_layout_get_character_count(layout_.get()));
+        result_.characters_.resize(pango_layout_get_character_count(layout_));
         for (GSList* node = lines; node; node = node->next) {
             AddLine(*static_cast<PangoLayoutLine*>(node->data), width.value_or(result_.size_.x));
         }
         result_.emSize_ = style_.Size;
-        result_.missingGlyphs_ = pango_layout_get_unknown_glyphs_count(layout_.get());
+        result_.missingGlyphs_ = pango_layout_get_unknown_glyphs_count(layout_);
     }
 
 private:
@@ -144,7 +220,7 @@ private:
         result_.lines_.push_back(placed);
         result_.size_.y += placed.Height;
         int count = 0;
-        const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout_.get(), &count);
+        const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout_, &count);
         if (!line.is_paragraph_start && !breaks[placed.FirstCharacter].is_line_break)
             result_.breaksWord_ = true;
 
@@ -204,30 +280,89 @@ private:
 
     TextLayout& result_;
     const TextStyle& style_;
-    const Markup markup_;
+    const Markup& markup_;
+    PangoLayout* const layout_;
     const float unit_;  // Units of the layout to one of Pango's.
-    const Owned<PangoLayout> layout_{pango_layout_new(SharedContext())};
 };
+
+namespace {
+
+/// Runs while the fonts load ahead; whatever lays out a text joins it first, and so does the program's end.
+struct FontLoader {
+    std::thread Thread;
+    void Join() {
+        if (Thread.joinable()) Thread.join();
+    }
+    ~FontLoader() { Join(); }
+};
+FontLoader fontLoader;
+/// Once this thread has laid a text out, no worker may use the fonts beside it.
+bool fontsInUse = false;
+
+void WaitForFonts() {
+    fontLoader.Join();
+    fontsInUse = true;
+}
+
+}  // namespace
 
 TextLayout::TextLayout() = default;
 TextLayout::~TextLayout() = default;
 
+void TextLayout::LoadFontsAhead() {
+    static bool asked = false;
+    if (std::exchange(asked, true) || fontsInUse) return;
+    fontLoader.Thread = std::thread([] {
+        // Shaping and tracing the letters of most texts, in each weight, finds and opens the faces and fills
+        // the fonts' caches of glyph metrics and outlines.
+        std::string letters;
+        for (char letter = ' '; letter <= '~'; ++letter) letters += letter;
+        const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+            cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+        const Owned<cairo_t, cairo_destroy> context(cairo_create(surface.get()));
+        for (const bool bold : {false, true}) {
+            TextStyle style;
+            style.Bold = bold;
+            style.RichText = false;
+            TextLayout layout;
+            Builder(layout, Shaping(letters, style), style).Build({});
+            layout.Paint(context.get(), Vec2(1), {}, {}, 0);
+        }
+    });
+}
+
+void TextLayout::FinishLoadingFonts() {
+    fontLoader.Join();
+}
+
 std::shared_ptr<const TextLayout> TextLayout::Make(const std::string& text, const TextStyle& style,
                                                    std::optional<float> width, bool wrap) {
-    // Two generations: what is asked for again before the next turn of them stays.
-    static std::unordered_map<std::string, std::shared_ptr<const TextLayout>> recent, older;
+    if (text.empty()) {
+        // One empty line, as Pango would give, without waiting for the fonts: a label's text often comes
+        // later, once its language is known.
+        const std::shared_ptr<TextLayout> layout(new TextLayout);
+        layout->lines_.push_back({0, -layout->size_.y, style.Size * kLineHeight * style.LineSpacing});
+        layout->size_.y = layout->lines_.back().Height;
+        layout->emSize_ = style.Size;
+        return layout;
+    }
+    WaitForFonts();
+    static RecentlyUsed<const TextLayout> layouts(kCachedLayouts);
     const std::string key =
         fmt::format("{}|{}|{:d}{}{:d}{:d}{:d}|{}|{}|{}", style.Font, style.Size, style.Bold, int(style.Align),
                     style.RichText, wrap, width.has_value(), style.LineSpacing, width.value_or(0), text);
-    if (const auto found = recent.find(key); found != recent.end()) return found->second;
-    if (recent.size() >= kCachedLayouts) older = std::exchange(recent, {});
-    if (auto node = older.extract(key)) return recent.insert(std::move(node)).position->second;
+    if (auto found = layouts.Find(key)) return found;
 
+    std::shared_ptr<const Shaping> shaping = Shaped(text, style);
+    if (width && wrap && !shaping->Fits(WrapWidth(*width, style))) {
+        auto wrapped = std::make_shared<Shaping>(text, style);
+        wrapped->WrapAt(WrapWidth(*width, style));
+        shaping = std::move(wrapped);
+    }
     const std::shared_ptr<TextLayout> layout(new TextLayout);
-    Builder builder(*layout, text, style);
-    if (width && wrap) builder.WrapAt(*width);
-    builder.Build(width);
-    return recent[key] = layout;
+    Builder(*layout, *shaping, style).Build(width);
+    layouts.Add(key, layout);
+    return layout;
 }
 
 float TextLayout::Advance(char32_t character, const TextStyle& style) {

@@ -48,6 +48,15 @@ public:
     /// inside one that is too long. Bytes that are not UTF-8 show as a replacement mark.
     static std::shared_ptr<const TextLayout> Make(const std::string& text, const TextStyle& style,
                                                   std::optional<float> width = {}, bool wrap = true);
+    /// Starts loading the system's font configuration, the faces that most texts use and their letters on a
+    /// worker, so that the program can go on with its start meanwhile; the first text to be laid out waits
+    /// for it. Call it on the thread that lays texts out, and only in a process that does not fork while it
+    /// may run: a child would inherit whatever lock the worker held, with nobody to let it go. It acts once,
+    /// and not at all once a text has been laid out.
+    static void LoadFontsAhead();
+    /// Waits for the fonts that load ahead, if they do. The program's end calls it before the libraries that
+    /// the worker uses let go of their memory.
+    static void FinishLoadingFonts();
     /// How far one character moves the cursor.
     static float Advance(char32_t character, const TextStyle& style);
 

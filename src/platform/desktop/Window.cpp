@@ -164,6 +164,11 @@ Window::Window(const DeviceOptions& options, Shell& shell)
     engine::MainThread::SetWaker(Wake);
     engine::Pointer::CastsOnlyOnChange = true;
     SetIcon(window_.get());
+    // The window's surface is new memory, and the first frame would otherwise pay for its pages as it copies
+    // the whole picture in.
+    if (SDL_Surface* surface = target_ ? nullptr : SDL_GetWindowSurface(window_.get())) {
+        SDL_FillRect(surface, nullptr, 0);
+    }
     SDL_ShowWindow(window_.get());
     Measure();
 }

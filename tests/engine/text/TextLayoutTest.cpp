@@ -39,6 +39,63 @@ TEST(TextLayout, WrapsBetweenWordsAndInsideOnlyThoseTooLong) {
     EXPECT_EQ(TextLayout::Make("solitaire game", kLeft, word, false)->Lines().size(), 1u);
 }
 
+TEST(TextLayout, BreaksOnlyWhereItsOwnSizeWeightAndWidthCallForIt) {
+    const std::string text = "solitaire game";
+    const auto unbroken = TextLayout::Make(text, kLeft);
+    const float natural = unbroken->Size().x;
+    struct Case {
+        TextStyle Style;
+        float Width;
+        bool Wrap;
+        std::size_t Lines;
+    };
+    const TextStyle centred{.Size = 20}, large{.Size = 40, .Align = TextAlign::Right},
+        bold{.Size = 20, .Bold = true};
+    const Case cases[] = {
+        {centred, natural, true, 1},   {centred, natural - 0.1f, true, 2},   {kLeft, natural / 2, false, 1},
+        {large, 2 * natural, true, 1}, {large, 2 * natural - 2, true, 2},    {bold, natural, true, 2},
+        {bold, 2 * natural, true, 1},  {{.Size = 10}, natural / 2, true, 1},
+    };
+    for (const Case& each : cases) {
+        const auto layout = TextLayout::Make(text, each.Style, each.Width, each.Wrap);
+        const std::string name =
+            fmt::format("size {} bold {} width {}", each.Style.Size, each.Style.Bold, each.Width);
+        ASSERT_EQ(layout->Lines().size(), each.Lines) << name;
+        if (each.Lines > 1 || each.Style.Bold) continue;
+        // One line is the unbroken one, scaled to the size and aligned in the width.
+        const float scale = each.Style.Size / kLeft.Size;
+        const float share = each.Style.Align == TextAlign::Left     ? 0
+                            : each.Style.Align == TextAlign::Center ? 0.5f
+                                                                    : 1;
+        const float left = (each.Width - natural * scale) * share;
+        EXPECT_FLOAT_EQ(layout->Size().x, natural * scale) << name;
+        for (std::size_t index = 0; index < text.size(); ++index) {
+            const TextLayout::Character& character = layout->Characters()[index];
+            EXPECT_FLOAT_EQ(character.Cursor.x, left + unbroken->Characters()[index].Cursor.x * scale)
+                << name;
+            EXPECT_FLOAT_EQ(character.Width, unbroken->Characters()[index].Width * scale) << name;
+        }
+    }
+    EXPECT_GT(TextLayout::Make(text, bold)->Size().x, natural);
+}
+
+TEST(TextLayout, IsEmptyAsOneWhoseTagsShowNothing) {
+    for (const auto& [style, width] : {std::pair<TextStyle, std::optional<float>>{kLeft, {}},
+                                       {{.Size = 58, .Bold = true, .LineSpacing = 1.5f}, 480.f}}) {
+        const auto empty = TextLayout::Make("", style, width);
+        const auto tags = TextLayout::Make("<b></b>", style, width);
+        ASSERT_EQ(empty->Lines().size(), tags->Lines().size());
+        EXPECT_EQ(empty->Lines()[0].FirstCharacter, tags->Lines()[0].FirstCharacter);
+        EXPECT_EQ(empty->Lines()[0].Top, tags->Lines()[0].Top);
+        EXPECT_EQ(empty->Lines()[0].Height, tags->Lines()[0].Height);
+        EXPECT_EQ(empty->Size(), tags->Size());
+        EXPECT_EQ(empty->Ink(), tags->Ink());
+        EXPECT_EQ(empty->EmSize(), tags->EmSize());
+        EXPECT_TRUE(empty->Characters().empty() && tags->Characters().empty());
+        EXPECT_FALSE(empty->BreaksWord() || tags->BreaksWord() || empty->HasColorTags());
+    }
+}
+
 TEST(TextLayout, GivesEachParagraphItsDirectionButAlignsPhysically) {
     const auto layout = TextLayout::Make("اب!\nab!", kLeft, 200);
     const auto& characters = layout->Characters();
