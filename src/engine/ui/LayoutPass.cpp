@@ -26,7 +26,10 @@ void Describe(const Object& object, Vec2 size, LayoutInputs& inputs) {
 
     LayoutGroup* group = IfEnabled(RolesOf(object).layout);
     LayoutSource* source = Measure::Source(object);
-    if (source && source != group) inputs.Add(source->PreferredWidth(), source->PreferredHeight(size.x));
+    if (source && source != group) {
+        // A member not yet sized has no width to wrap at, and a text wrapped at none breaks at every letter.
+        inputs.Add(source->PreferredWidth(), size.x > 0 ? source->PreferredHeight(size.x) : -1.f);
+    }
     if (!group) return;
     group->Describe(inputs);
     for (const auto& child : object.Children()) {

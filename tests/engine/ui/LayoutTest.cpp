@@ -30,6 +30,15 @@ struct CountingColumn : LinearLayout {
     }
 };
 
+/// Notes each width that its height is asked for.
+struct MeasuredText : Text {
+    std::vector<float> Widths;
+    float PreferredHeight(float width) override {
+        Widths.push_back(width);
+        return Text::PreferredHeight(width);
+    }
+};
+
 struct ListeningFitter : ContentSizeFitter {
     Action Listener;
     void OnResized() override { CallOnce(Listener); }
@@ -162,6 +171,22 @@ TEST_F(LayoutTest, NothingIsRedoneUntilSomethingChanges) {
     test::RunFrames(3);
     EXPECT_EQ(column.Passes, 2);
     EXPECT_EQ(text.Rebuilds, 2);
+}
+
+TEST_F(LayoutTest, AWrappedTextNewInAGroupIsMeasuredOnlyAtTheWidthItGets) {
+    // Wrapped at no width, a text breaks at every letter, which costs far more than its real layout.
+    panel.Add<LinearLayout>(kColumn).Padding = Insets::All(10);
+    panel.Add<ContentSizeFitter>();
+    auto& text = AddText<MeasuredText>(panel);
+    test::RunFrames();
+    ASSERT_FALSE(text.Widths.empty());
+    EXPECT_THAT(text.Widths, testing::Each(testing::Gt(0.f)));
+    const float height = panel.Size().y;
+    EXPECT_GT(text.Layout().Lines().size(), 1u);
+
+    text.Content = std::string(kSentence) + " " + kSentence;
+    test::RunFrames();
+    EXPECT_GT(panel.Size().y, height);
 }
 
 TEST_F(LayoutTest, WhatAResizeListenerChangesIsLaidOutInTheSameFrame) {
