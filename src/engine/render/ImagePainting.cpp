@@ -11,6 +11,7 @@
 
 #include "engine/render/PixmanImages.h"
 #include "engine/render/RasterCache.h"
+#include "engine/render/RenditionMemo.h"
 #include "engine/render/Triangles.h"
 
 #if defined(__SSE2__)
@@ -388,21 +389,12 @@ public:
         return roundnesses;
     }
 
-    const Roundness& Of(const std::shared_ptr<Rendition>& image) {
-        if (kept_.size() > 2 * least_) {
-            std::erase_if(kept_, [](const auto& each) { return each.second.first.expired(); });
-            least_ = std::max(kept_.size(), kLeast);
-        }
-        auto [kept, fresh] = kept_.try_emplace(image.get());
-        if (fresh || kept->second.first.expired()) kept->second = {image, RoundnessOf(image->Pixels)};
-        return kept->second.second;
-    }
+    const Roundness& Of(const std::shared_ptr<Rendition>& image) { return kept_.Of(image, RoundnessOf); }
 
 private:
     /// So many are kept before those of images that have gone are looked for.
     static constexpr std::size_t kLeast = 64;
-    std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, Roundness>> kept_;
-    std::size_t least_ = kLeast;
+    RenditionMemo<Roundness> kept_{kLeast};
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/PixmanImages.h"
 #include "engine/render/RasterCache.h"
+#include "engine/render/RenditionMemo.h"
 #include "engine/render/Triangles.h"
 
 namespace engine {
@@ -327,15 +328,9 @@ private:
     const Middles& MiddlesFor(const PaintStep& step) {
         // A step asks for its own up to three times in a row.
         if (step.Image.get() == lastImage_) return *lastMiddles_;
-        if (middles_.size() > 2 * keptMiddles_) {
-            std::erase_if(middles_, [](const auto& middle) { return middle.second.first.expired(); });
-            keptMiddles_ = std::max(middles_.size(), kLeastKeptMiddles);
-        }
-        auto [kept, fresh] = middles_.try_emplace(step.Image.get());
-        if (fresh || kept->second.first.expired()) kept->second = {step.Image, MiddlesOf(step.Image->Pixels)};
         lastImage_ = step.Image.get();
-        lastMiddles_ = &kept->second.second;
-        return kept->second.second;
+        lastMiddles_ = &middles_.Of(step.Image, MiddlesOf);
+        return *lastMiddles_;
     }
 
     /// A box of an image's pixels where a plain copy of it lays them.
@@ -373,9 +368,7 @@ private:
     std::unordered_map<const Rendition*, PixmanImage> sources_;
     std::vector<PixelBox> roundCover_, outside_;
     /// The opaque middles of the images painted lately.
-    std::unordered_map<const Rendition*, std::pair<std::weak_ptr<Rendition>, Middles>> middles_;
-    /// Those that outlived the last look for images that are gone.
-    std::size_t keptMiddles_ = kLeastKeptMiddles;
+    RenditionMemo<Middles> middles_{kLeastKeptMiddles};
     /// The image whose middles were asked for last, which a step holds while it is looked at.
     const Rendition* lastImage_ = nullptr;
     const Middles* lastMiddles_ = nullptr;

@@ -416,6 +416,14 @@ std::uint32_t Filtered(const Raster& image, const Affine& back, float alpha, int
     return result;
 }
 
+/// A picture laid turned over a part of the target.
+struct TurnedCase {
+    const char* Name;
+    Affine Placement;
+    float Alpha;
+    PixelBox Part;
+};
+
 TEST(Drawing, ReadsATurnedPictureBetweenPixelCentresAndFadesItsEdges) {
     // Premultiplied noise, with a transparent corner, so that both the inside and the edges show.
     Raster image(37, 23);
@@ -427,12 +435,7 @@ TEST(Drawing, ReadsATurnedPictureBetweenPixelCentresAndFadesItsEdges) {
         image.Pixels[at] = alpha << 24 | channel(0) << 16 | channel(8) << 8 | channel(16);
     }
     constexpr std::uint32_t kUnder = 0xFF306090;
-    const struct {
-        const char* Name;
-        Affine Placement;
-        float Alpha;
-        PixelBox Part;
-    } cases[] = {
+    const TurnedCase cases[] = {
         {"turned", Affine::From({40, 30}, 30, Vec2(1)), 1, {0, 0, 80, 70}},
         {"mirrored and faded", Affine::From({50, 10}, -70, {-1, 1}), 0.5f, {0, 0, 80, 70}},
         {"shrunk", Affine::From({10, 20}, 12, Vec2(0.7f)), 1, {0, 0, 80, 70}},
@@ -481,12 +484,7 @@ TEST(Drawing, ReadsATurnedPictureEightPixelsAtATimeAsFourAtATime) {
         }
     }
     for (std::uint32_t& pixel : under.Pixels) pixel = 0xFF000000 | next();
-    const struct {
-        const char* Name;
-        Affine Placement;
-        float Alpha;
-        PixelBox Part;
-    } cases[] = {
+    const TurnedCase cases[] = {
         {"turned", Affine::From({150, 20}, 37, Vec2(1)), 1, {0, 0, 300, 260}},
         {"nearly upright", Affine::From({40, 50}, 0.3f, Vec2(1)), 1, {0, 0, 300, 260}},
         {"mirrored and faded", Affine::From({250, 40}, -70, {-1, 1}), 0.6f, {0, 0, 300, 260}},
