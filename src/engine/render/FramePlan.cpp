@@ -503,6 +503,8 @@ std::vector<PixelBox> MergedBoxes(std::vector<PixelBox> boxes, std::int64_t boxC
     for (const PixelBox& box : boxes) {
         parts.assign(1, box);
         for (const PixelBox& laid : apart) {
+            // The parts lie within the box, so most boxes laid need no look at them.
+            if (laid.Intersection(box).Empty()) continue;
             rest.clear();
             for (const PixelBox& part : parts) AddOutside(part, laid, rest);
             std::swap(parts, rest);
