@@ -68,10 +68,7 @@ Roles FindRoles(const Object& object) {
     };
 }
 
-}  // namespace
-
-const Roles& RolesOf(const Object& object) {
-    Record& record = RecordOf(object);
+const Roles& RolesIn(Record& record, const Object& object) {
     const auto& components = object.Components();
     const Handle last = components.empty() ? Handle{} : components.back()->Identity();
     if (record.componentCount != components.size() || record.lastComponent != last) {
@@ -80,6 +77,18 @@ const Roles& RolesOf(const Object& object) {
         record.roles = FindRoles(object);
     }
     return record.roles;
+}
+
+}  // namespace
+
+const Roles& RolesOf(const Object& object) {
+    return RolesIn(RecordOf(object), object);
+}
+
+const Roles& RolesOf(const Object& object, const Below*& known) {
+    Record& record = RecordOf(object);
+    known = record.belowVersion == Object::TreeVersion() ? &record.below : nullptr;
+    return RolesIn(record, object);
 }
 
 LayoutMemory& LayoutMemoryOf(const Object& object) {

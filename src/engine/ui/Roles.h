@@ -84,6 +84,8 @@ struct Below {
 };
 /// Null when the tree has changed since they were noted.
 const Below* KnownBelow(const Object& object);
+/// `RolesOf` and `KnownBelow` at once.
+const Roles& RolesOf(const Object& object, const Below*& known);
 /// Notes them for the tree of `version`, when it is still that one.
 void NoteBelow(const Object& object, Below below, std::uint64_t version);
 

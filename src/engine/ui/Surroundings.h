@@ -64,11 +64,12 @@ void WalkChildren(const Object& parent, const Surroundings& above, int& count, V
                   unsigned wanted = ~0u) {
     for (const auto& child : parent.Children()) {
         if (!child->ActiveSelf()) continue;
-        if (const Below* known = KnownBelow(*child); known && !(known->kinds & wanted)) {
+        const Below* known = nullptr;
+        const Roles& roles = RolesOf(*child, known);
+        if (known && !(known->kinds & wanted)) {
             count += 1 + known->count;
             continue;
         }
-        const Roles& roles = RolesOf(*child);
         Surroundings at = above;
         at.treeOrder = ++count;
         at.Enter(*child, roles);
