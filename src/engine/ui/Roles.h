@@ -75,9 +75,9 @@ enum RoleKind : unsigned {
 };
 unsigned KindsOf(const Roles& roles);
 
-/// The kinds of role that an object and the active objects below it hold, and how many objects lie below
-/// it, active and with all their parents active up to it. The layout pass notes them, and they stand while
-/// `Object::TreeVersion` does, so that a walk can pass by what holds nothing that it looks for.
+/// The kinds of role that an object and the objects below it hold, and how many these are, itself left out:
+/// those active of themselves, as are all between them and it. The layout pass notes them, and they stand
+/// while `Object::TreeVersion` does, so that a walk can pass by what holds nothing that it looks for.
 struct Below {
     unsigned kinds = 0;
     int count = 0;
