@@ -71,17 +71,19 @@ private:
                                  : View{});
         }
         inGroups_.clear();
-        WalkScenes([&](const Roles& roles, const Surroundings& at) {
-            if (at.alpha <= 0) return false;
-            if (const CanvasGroup* group = IfEnabled(roles.group);
-                group && group->DrawnAsOne && !at.InWorld()) {
-                if (at.drawn && !IsFarOutOfSight(at)) AddGroup(group->Owner(), roles, at);
-                return false;
-            }
-            for (Graphic* graphic : roles.graphics) AddGraphic(*graphic, at);
-            for (const Drawable* drawable : roles.drawables) AddDrawable(*drawable, at);
-            return true;
-        });
+        WalkScenes(
+            [&](const Roles& roles, const Surroundings& at) {
+                if (at.alpha <= 0) return false;
+                if (const CanvasGroup* group = IfEnabled(roles.group);
+                    group && group->DrawnAsOne && !at.InWorld()) {
+                    if (at.drawn && !IsFarOutOfSight(at)) AddGroup(group->Owner(), roles, at);
+                    return false;
+                }
+                for (Graphic* graphic : roles.graphics) AddGraphic(*graphic, at);
+                for (const Drawable* drawable : roles.drawables) AddDrawable(*drawable, at);
+                return true;
+            },
+            kGraphics | kDrawables);
     }
 
     void AddGraphic(Graphic& graphic, const Surroundings& at) {
@@ -106,7 +108,7 @@ private:
         };
         collect(roles, inside);
         int count = at.treeOrder;
-        WalkChildren(object, inside, count, collect);
+        WalkChildren(object, inside, count, collect, kGraphics);
         if (inGroups_.size() == begin) return;
         Add(at.key, {nullptr, nullptr, {at.ToScreen(), at.alpha, at.clip}, at.rect, begin, inGroups_.size()});
     }

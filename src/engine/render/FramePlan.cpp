@@ -471,24 +471,40 @@ std::int64_t JoinCost(const PixelBox& a, const PixelBox& b, std::int64_t boxCost
 /// and then cuts what still overlaps out of the later ones.
 std::vector<PixelBox> MergedBoxes(std::vector<PixelBox> boxes, std::int64_t boxCost) {
     std::erase_if(boxes, [](const PixelBox& box) { return box.Empty(); });
+    // Every pair is weighed, many times over when boxes grow, so each box keeps its area beside it; none is
+    // empty, so a union needs no care for one.
+    struct Sized {
+        PixelBox box;
+        std::int64_t area;
+    };
+    static thread_local std::vector<Sized> sized;
+    sized.clear();
+    for (const PixelBox& box : boxes) sized.push_back({box, box.Area()});
     for (;; boxCost *= 2) {
-        for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t a = 0; a < sized.size(); ++a) {
             // A box that has grown may now be worth joining to those before it as well.
-            for (std::size_t b = 0; b < boxes.size(); ++b) {
-                if (b == a || JoinCost(boxes[a], boxes[b], boxCost) > 0) continue;
-                boxes[a] = boxes[a].Union(boxes[b]);
-                boxes.erase(boxes.begin() + std::ptrdiff_t(b));
+            for (std::size_t b = 0; b < sized.size(); ++b) {
+                const PixelBox &one = sized[a].box, &other = sized[b].box;
+                const PixelBox both{std::min(one.left, other.left), std::min(one.top, other.top),
+                                    std::max(one.right, other.right), std::max(one.bottom, other.bottom)};
+                if (b == a || both.Area() - sized[a].area - sized[b].area - boxCost > 0) continue;
+                sized[a] = {both, both.Area()};
+                sized.erase(sized.begin() + std::ptrdiff_t(b));
                 if (b < a) --a;
                 b = std::size_t(-1);
             }
         }
-        if (boxes.size() <= kMostBoxes) break;
+        if (sized.size() <= kMostBoxes) break;
     }
+    boxes.clear();
+    for (const Sized& box : sized) boxes.push_back(box.box);
 
     std::vector<PixelBox> apart, parts, rest;
     for (const PixelBox& box : boxes) {
         parts.assign(1, box);
         for (const PixelBox& laid : apart) {
+            // The parts lie within the box, so most boxes laid need no look at them.
+            if (laid.Intersection(box).Empty()) continue;
             rest.clear();
             for (const PixelBox& part : parts) AddOutside(part, laid, rest);
             std::swap(parts, rest);

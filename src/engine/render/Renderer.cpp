@@ -81,9 +81,9 @@ bool Renderer::DrawScenes(bool force, const std::function<void(DrawList&)>& abov
     parts.Composed.Clear();
     ComposeFrame(parts.Composed);
     if (above) above(parts.Composed);
-    if (!force && parts.ShownAt == parts.Output() && parts.Composed == parts.Shown) return false;
-
     const bool changed = parts.Composed != parts.Shown;
+    if (!force && !changed && parts.ShownAt == parts.Output()) return false;
+
     const bool mayHold = parts.Holds && !force && parts.Held < kMostHeldFrames;
     if (!parts.Draw(parts.Composed, false, mayHold)) {
         ++parts.Held;

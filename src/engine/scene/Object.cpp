@@ -8,6 +8,7 @@
 namespace engine {
 
 Object& Object::AddChild(std::string name, bool active) {
+    ++treeVersion_;
     Object& child = *children_.emplace_back(new Object(std::move(name), active));
     child.parent_ = this;
     child.activeInHierarchy_ = active && activeInHierarchy_;
@@ -26,10 +27,12 @@ void Object::SetParent(Object& parent) {
     }
     parent.children_.push_back(Detach());
     parent_ = &parent;
+    ++treeVersion_;
     RefreshActivity();
 }
 
 std::unique_ptr<Object> Object::Detach() {
+    ++treeVersion_;
     const auto place = parent_->children_.begin() + SiblingIndex();
     std::unique_ptr<Object> self = std::move(*place);
     parent_->children_.erase(place);
@@ -49,6 +52,7 @@ void Object::SetSiblingIndex(int index) {
     auto& siblings = parent_->children_;
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())),
                     std::move(self));
+    ++treeVersion_;
 }
 
 Object* Object::Child(std::string_view name) const {
@@ -70,6 +74,7 @@ bool Object::IsWithin(const Object& ancestor) const {
 }
 
 void Object::SetActive(bool active) {
+    if (active != activeSelf_) ++treeVersion_;
     activeSelf_ = active;
     RefreshActivity();
 }
@@ -113,6 +118,7 @@ void Object::ExpireTree() {
 }
 
 Component& Object::Adopt(std::unique_ptr<Component> component) {
+    ++treeVersion_;
     Component& adopted = *components_.emplace_back(std::move(component));
     adopted.owner_ = this;
     adopted.Refresh();
@@ -123,6 +129,7 @@ void Object::RemoveNow(Component& component) {
     component.Retire();
     component.Expire();
     std::erase_if(components_, [&](const auto& owned) { return owned.get() == &component; });
+    ++treeVersion_;
 }
 
 void Object::SetSize(Vec2 size) {

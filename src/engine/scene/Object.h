@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,6 +58,10 @@ public:
     Object* Descendant(std::string_view name) const;
     /// Whether this is `ancestor` or lies below it.
     bool IsWithin(const Object& ancestor) const;
+    /// Grows with every change, in any object, of which objects there are, which children an object has in
+    /// which order, which are active of themselves and which components each holds. Equal counts mean the
+    /// same tree; places, sizes and the components' own fields do not count.
+    static std::uint64_t TreeVersion() { return treeVersion_; }
 
     // Life.
 
@@ -159,6 +164,8 @@ private:
     void RemoveNow(Component& component);
     void DestroyNow();
     void ExpireTree();
+
+    static inline std::uint64_t treeVersion_ = 0;
 
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

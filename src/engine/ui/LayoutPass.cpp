@@ -66,7 +66,10 @@ void LayOutIfChanged(Object& root, const Rect& parentRect) {
 /// One walk down the tree. The listeners, which may do anything to the tree, are called after it.
 class Round {
 public:
-    void Visit(Object& object, const Rect& parentRect, bool parentArranges) {
+    /// Answers what `object` and those below it hold.
+    Below Visit(Object& object, const Rect& parentRect, bool parentArranges) {
+        // What is noted stands for the tree as it was before anything here could change it.
+        const std::uint64_t version = Object::TreeVersion();
         const Roles& roles = RolesOf(object);
         if (roles.canvas) roles.canvas->Fit();
         const bool arranges = IfEnabled(roles.layout);
@@ -76,12 +79,20 @@ public:
 
         const Rect rect = object.LocalRect(parentRect);
         NoteChanges(object, roles, rect);
+        Below below{KindsOf(roles)};
         // By index: a subclass of a group may move objects about.
         for (std::size_t index = 0; index < object.Children().size(); ++index) {
             Object& child = *object.Children()[index];
-            if (child.ActiveSelf()) Visit(child, rect, arranges);
+            if (!child.ActiveSelf()) continue;
+            const Below* known = KnownBelow(child);
+            // What holds nothing that is laid out, like the world's cards, is passed by.
+            const Below part = known && !(known->kinds & kLaidOut) ? *known : Visit(child, rect, arranges);
+            below.kinds |= part.kinds;
+            below.count += 1 + part.count;
         }
         if (ScrollView* view = IfEnabled(roles.scrollView)) view->Settle();
+        NoteBelow(object, below, version);
+        return below;
     }
 
     /// Answers whether there was anyone to call.

@@ -20,18 +20,20 @@ struct Hit {
 Hit Cast(Vec2 position) {
     Hit hit;
     SortKey topmost;
-    WalkScenes([&](const Roles& roles, const Surroundings& at) {
-        if (!at.blocksPointer) return false;
-        if (!at.drawn || (hit.object && at.key < topmost)) return true;
-        for (const Graphic* graphic : roles.graphics) {
-            if (graphic->CatchesPointer && graphic->Enabled() && at.VisibleArea().Contains(position) &&
-                at.rect.Contains(at.ToScreen().Inverse() * position)) {
-                hit = {&graphic->Owner(), at.interactable};
-                topmost = at.key;
+    WalkScenes(
+        [&](const Roles& roles, const Surroundings& at) {
+            if (!at.blocksPointer) return false;
+            if (!at.drawn || (hit.object && at.key < topmost)) return true;
+            for (const Graphic* graphic : roles.graphics) {
+                if (graphic->CatchesPointer && graphic->Enabled() && at.VisibleArea().Contains(position) &&
+                    at.rect.Contains(at.ToScreen().Inverse() * position)) {
+                    hit = {&graphic->Owner(), at.interactable};
+                    topmost = at.key;
+                }
             }
-        }
-        return true;
-    });
+            return true;
+        },
+        kGraphics);
     return hit;
 }
 
@@ -107,14 +109,11 @@ public:
 
     bool screenChanged = true;
 
+    /// Judged at once: until the next look the pointer stays where it is, and a move of it casts anyway.
+    /// So a shower of small changes far from it, like confetti, costs no cast.
     void ChangedWithin(const Rect& area) {
-        // Beyond so many, one more costs more to look through than a cast.
-        constexpr std::size_t kMostAreas = 64;
-        if (changedAreas_.size() < kMostAreas) {
-            changedAreas_.push_back(area);
-        } else {
-            screenChanged = true;
-        }
+        // A pixel's width around, for what lies on the edge of a changed box.
+        changedHere_ |= Rect::Around(area.Center(), area.Size() + 2.f).Contains(data_.Position);
     }
 
 private:
@@ -122,11 +121,7 @@ private:
         const bool acted = data_.Delta != Vec2(0) || Input::PointerPressed() || Input::PointerReleased() ||
                            Input::PointerCanceled() || Input::Wheel() != 0;
         const bool lost = hadHit_ && !data_.Hit;
-        // A pixel's width around, for what lies on the edge of a changed box.
-        const bool changedHere = std::ranges::any_of(changedAreas_, [&](const Rect& area) {
-            return Rect::Around(area.Center(), area.Size() + 2.f).Contains(data_.Position);
-        });
-        changedAreas_.clear();
+        const bool changedHere = std::exchange(changedHere_, false);
         return !CastsOnlyOnChange || std::exchange(screenChanged, false) || changedHere || acted || lost;
     }
 
@@ -229,8 +224,8 @@ private:
     /// The last cast found something, which may since have been destroyed.
     bool hadHit_ = false;
     bool isFinger_ = false;
-    /// Where the drawing changed since the last look.
-    std::vector<Rect> changedAreas_;
+    /// The drawing changed around the pointer since the last look.
+    bool changedHere_ = false;
 };
 
 Dispatcher& TheDispatcher() {

@@ -1,5 +1,7 @@
 #include "engine/ui/Roles.h"
 
+#include <climits>
+#include <cstdint>
 #include <memory>
 
 #include "engine/render/BoxCollider.h"
@@ -20,6 +22,9 @@ struct Record {
     Handle lastComponent;
     Roles roles;
     LayoutMemory memory;
+    Below below;
+    /// The tree for which `below` stands, or none.
+    std::uint64_t belowVersion = UINT64_MAX;
 };
 
 std::vector<std::unique_ptr<Record>> recordsBySlot;
@@ -63,10 +68,7 @@ Roles FindRoles(const Object& object) {
     };
 }
 
-}  // namespace
-
-const Roles& RolesOf(const Object& object) {
-    Record& record = RecordOf(object);
+const Roles& RolesIn(Record& record, const Object& object) {
     const auto& components = object.Components();
     const Handle last = components.empty() ? Handle{} : components.back()->Identity();
     if (record.componentCount != components.size() || record.lastComponent != last) {
@@ -77,8 +79,40 @@ const Roles& RolesOf(const Object& object) {
     return record.roles;
 }
 
+}  // namespace
+
+const Roles& RolesOf(const Object& object) {
+    return RolesIn(RecordOf(object), object);
+}
+
+const Roles& RolesOf(const Object& object, const Below*& known) {
+    Record& record = RecordOf(object);
+    known = record.belowVersion == Object::TreeVersion() ? &record.below : nullptr;
+    return RolesIn(record, object);
+}
+
 LayoutMemory& LayoutMemoryOf(const Object& object) {
     return RecordOf(object).memory;
+}
+
+unsigned KindsOf(const Roles& roles) {
+    const bool laidOut = roles.canvas || roles.layout || roles.fitter || roles.text || roles.scrollView;
+    unsigned kinds = laidOut ? kLaidOut : 0u;
+    if (!roles.graphics.empty()) kinds |= kGraphics;
+    if (!roles.drawables.empty()) kinds |= kDrawables;
+    return kinds;
+}
+
+const Below* KnownBelow(const Object& object) {
+    const Record& record = RecordOf(object);
+    return record.belowVersion == Object::TreeVersion() ? &record.below : nullptr;
+}
+
+void NoteBelow(const Object& object, Below below, std::uint64_t version) {
+    if (version != Object::TreeVersion()) return;
+    Record& record = RecordOf(object);
+    record.below = below;
+    record.belowVersion = version;
 }
 
 }  // namespace engine

@@ -66,6 +66,29 @@ struct LayoutMemory {
 const Roles& RolesOf(const Object& object);
 LayoutMemory& LayoutMemoryOf(const Object& object);
 
+/// What the walks of a frame look for, as bits.
+enum RoleKind : unsigned {
+    /// A canvas, layout group, fitter, text or scroll view: what the layout pass brings up to date.
+    kLaidOut = 1,
+    kGraphics = 2,
+    kDrawables = 4,
+};
+unsigned KindsOf(const Roles& roles);
+
+/// The kinds of role that an object and the objects below it hold, and how many these are, itself left out:
+/// those active of themselves, as are all between them and it. The layout pass notes them, and they stand
+/// while `Object::TreeVersion` does, so that a walk can pass by what holds nothing that it looks for.
+struct Below {
+    unsigned kinds = 0;
+    int count = 0;
+};
+/// Null when the tree has changed since they were noted.
+const Below* KnownBelow(const Object& object);
+/// `RolesOf` and `KnownBelow` at once.
+const Roles& RolesOf(const Object& object, const Below*& known);
+/// Notes them for the tree of `version`, when it is still that one.
+void NoteBelow(const Object& object, Below below, std::uint64_t version);
+
 /// The component if there is one and it is enabled, else null.
 template <class T>
 T* IfEnabled(T* component) {

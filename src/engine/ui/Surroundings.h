@@ -57,24 +57,33 @@ private:
     void EnterCanvas(const Canvas& canvas);
 };
 
+/// Passes by an object, and all below it, known to hold none of the `wanted` kinds of role; the tree orders
+/// after it still count it.
 template <class Visitor>
-void WalkChildren(const Object& parent, const Surroundings& above, int& count, Visitor& visit) {
+void WalkChildren(const Object& parent, const Surroundings& above, int& count, Visitor& visit,
+                  unsigned wanted = ~0u) {
     for (const auto& child : parent.Children()) {
         if (!child->ActiveSelf()) continue;
-        const Roles& roles = RolesOf(*child);
+        const Below* known = nullptr;
+        const Roles& roles = RolesOf(*child, known);
+        if (known && !(known->kinds & wanted)) {
+            count += 1 + known->count;
+            continue;
+        }
         Surroundings at = above;
         at.treeOrder = ++count;
         at.Enter(*child, roles);
-        if (visit(roles, at)) WalkChildren(*child, at, count, visit);
+        if (visit(roles, at)) WalkChildren(*child, at, count, visit, wanted);
     }
 }
 
 /// Calls `visit(roles, surroundings)` for every active object in the order of the tree, which it must not
-/// change. Its answer says whether to go on into the object's children.
+/// change, or for those that may hold roles of the `wanted` kinds or lie above such. Its answer says whether
+/// to go on into the object's children.
 template <class Visitor>
-void WalkScenes(Visitor visit) {
+void WalkScenes(Visitor visit, unsigned wanted = ~0u) {
     int count = 0;
-    WalkChildren(Scenes::World(), {}, count, visit);
+    WalkChildren(Scenes::World(), {}, count, visit, wanted);
 }
 
 }  // namespace engine

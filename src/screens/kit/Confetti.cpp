@@ -31,6 +31,8 @@ public:
             const Affine place = Affine::From(rect.Min() + rect.Size() * piece.At + Vec2(piece.Sway, 0),
                                               piece.Turn, {1, piece.Squash});
             Mesh quad;
+            quad.Vertices.reserve(4);
+            quad.Indices.reserve(6);
             quad.AddQuad(Rect::Around({0, 0}, piece.Size), piece.Tint);
             for (Vertex& corner : quad.Vertices) corner.Position = place * corner.Position;
             list.AddMesh(std::move(quad));

@@ -1,5 +1,7 @@
 #include "engine/ui/Layout.h"
 
+#include <functional>
+
 #include "engine/render/Compose.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ReadBack.h"
@@ -171,6 +173,69 @@ TEST_F(LayoutTest, NothingIsRedoneUntilSomethingChanges) {
     test::RunFrames(3);
     EXPECT_EQ(column.Passes, 2);
     EXPECT_EQ(text.Rebuilds, 2);
+}
+
+// Walks pass by what held nothing that they look for while the tree stays as it was, so every change to the
+// tree below such a part must show in the next frame.
+TEST_F(LayoutTest, WhatComesIntoAPartOfTheTreeThatHeldNothingIsLaidOutDrawnAndHit) {
+    constexpr Vec2 kAt{420, 500};
+    const auto drawn = [] {
+        DrawList list;
+        ComposeFrame(list);
+        return list.Items().size();
+    };
+    const auto image = [](Object& object) -> Object& {
+        object.Place(anchor::BottomLeft, {400, 480}, {40, 40}).Add<Image>().CatchesPointer = true;
+        return object;
+    };
+    struct Case {
+        const char* what;
+        /// Brings an image into `empty`, from `hidden`, an inactive child beside it, or from `away`, active
+        /// itself below an inactive object.
+        std::function<Object&(Object& empty, Object& hidden, Object& away)> change;
+    } cases[] = {
+        {"an image added", [&](Object& empty, Object&, Object&) -> Object& { return image(empty); }},
+        {"a child made",
+         [&](Object& empty, Object&, Object&) -> Object& { return image(empty.AddChild("New")); }},
+        {"a child activated",
+         [](Object&, Object& hidden, Object&) -> Object& {
+             hidden.SetActive(true);
+             return hidden;
+         }},
+        {"a child moved in",
+         [](Object& empty, Object&, Object& away) -> Object& {
+             away.SetParent(empty);
+             return away;
+         }},
+    };
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.what);
+        Object& holder = root.AddChild("Holder").Stretch();
+        Object& empty = holder.AddChild("Empty").Stretch().AddChild("Deeper").Stretch();
+        Object& hidden = image(holder.AddChild("Hidden", false));
+        Object& away = image(root.AddChild("Aside", false).AddChild("Away"));
+        test::RunFrames(2);
+        const std::size_t before = drawn();
+        ASSERT_EQ(Pointer::HitAt(kAt), nullptr);
+
+        Object& shown = change.change(empty, hidden, away);
+        test::RunFrames();
+        EXPECT_EQ(Pointer::HitAt(kAt), &shown);
+        EXPECT_GT(drawn(), before);
+        holder.Destroy();
+        root.Child("Aside")->Destroy();
+        test::RunFrames();
+    }
+
+    // In the world, away from every canvas, a text that comes is laid out.
+    Object& face = Scenes::ActiveRoot().AddChild("Card").AddChild("Face");
+    test::RunFrames(2);
+    Object& label = face.AddChild("Label");
+    label.Add<Canvas>();
+    Object& text = AddText(label).Owner();
+    text.Add<ContentSizeFitter>().FitWidth = true;
+    test::RunFrames();
+    EXPECT_GT(text.Size().x, 0);
 }
 
 TEST_F(LayoutTest, AWrappedTextNewInAGroupIsMeasuredOnlyAtTheWidthItGets) {
