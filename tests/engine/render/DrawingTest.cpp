@@ -886,6 +886,60 @@ TEST_F(GroupPlanning, AGroupTurnedAsOnePictureLooksAsItsItemsDrawnOneByOne) {
     }
 }
 
+TEST_F(Planning, AScaledStackIsLaidWhereItShowsAndHidesWhatLiesUnderItsMiddlesAsIfPaintedWhole) {
+    const Sprite felt = Sprite::FromBitmap(Bitmap(4, 4, 0xFF1E5E3A)), card = Sprite::Load("cards/back");
+    // A stack of fanned cards grown about their middles, as when lifted, or squashed as when turned over,
+    // lying over a column of cards that show at their sides; each tinted so as to go its own way through
+    // pixman: as it is, with an alpha, as a shadow and with a colour.
+    const struct {
+        Vec2 scale;
+        Color tint;
+    } cases[] = {{Vec2(1.06f), {}},
+                 {Vec2(1.031f), Color{}.WithAlpha(0.7f)},
+                 {{0.37f, 1}, Color::Hex(0, 0.55f)},
+                 {Vec2(1.2f), Color::Hex(0xF0E0D0)}};
+    for (const auto& [scale, tint] : cases) {
+        const auto frame = [&](Vec2 stackScale) {
+            DrawList list;
+            list.AddSprite(felt, {0, 0, 400, 400}, {});
+            for (int at = 0; at < 6; ++at)
+                list.AddSprite(card, {150.3f, 300 - 24.6f * float(at), 70.5f, 98.7f}, {});
+            for (int at = 0; at < 5; ++at) {
+                list.Current.ToScreen = Affine::From({200.6f, 280.2f - 26.3f * float(at)}, 0, stackScale);
+                list.AddSprite(card, Rect::Around({0, 0}, {70.5f, 98.7f}), tint);
+            }
+            return list;
+        };
+        // While the scale changes, the stack's pictures of the last are resampled.
+        for (int wait = 0; wait < 1000 && (Plan(frame(Vec2(1))), cache_.UsedStandIn()); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const FramePlan plan = Plan(frame(scale));
+        ASSERT_EQ(std::ranges::count_if(plan,
+                                        [](const PaintStep& step) {
+                                            return step.Image && step.IsUpright() && !step.IsPlainCopy();
+                                        }),
+                  5)
+            << scale.x;
+        Raster whole(400, 400);
+        PaintSteps(plan, whole);
+
+        Bitmap shot(400, 400);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(shot.Pixels.data(), 400, 400, 32, 400 * 4,
+                                                                  SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+        const std::unique_ptr<Painter> painter = Painter::ForSoftware(target);
+        painter->Paint(plan);
+        painter->Present();
+        SDL_RenderFlush(target);
+        for (std::size_t at = 0; at < shot.Pixels.size(); ++at) {
+            ASSERT_EQ(shot.Pixels[at] & 0xFFFFFF, whole.Pixels[at] & 0xFFFFFF)
+                << scale.x << " at " << at % 400 << ", " << at / 400;
+        }
+        SDL_DestroyRenderer(target);
+        SDL_FreeSurface(surface);
+    }
+}
+
 TEST_F(Planning, RasterisesNeitherWhatIsHiddenNorWhatIsOffScreen) {
     DrawList list;
     list.AddSprite(Sprite::Load("cards/back"), {0, 0, 300, 300}, {});
