@@ -24,6 +24,9 @@ struct Item {
     Rect rect;
     /// The group's graphics, among `Composer::inGroups_`, which count from the group's own units.
     std::size_t groupBegin = 0, groupEnd = 0;
+    /// A drawable's `DrawnWith`, and from that object's units to the screen.
+    const Object* with = nullptr;
+    Affine withToScreen;
 };
 
 /// Texts and mesh effects may reach somewhat beyond their rectangle, so only what is well away is left out.
@@ -119,10 +122,19 @@ private:
             if (at.drawn) Add(at.key, {nullptr, &drawable, {at.ToScreen(), at.alpha, at.clip}});
             return;
         }
+        const Object* with = drawable.DrawnWith.Get();
         for (int pass = 0; pass < std::ssize(views_); ++pass) {
             if (!views_[pass].drawsWorld) continue;
+            const Affine& worldToScreen = views_[pass].worldToScreen;
             Add({pass, drawable.SortingOrder, -at.depth, at.treeOrder},
-                {nullptr, &drawable, {views_[pass].worldToScreen * at.toWorld, at.alpha, at.clip}});
+                {nullptr,
+                 &drawable,
+                 {worldToScreen * at.toWorld, at.alpha, at.clip},
+                 {},
+                 0,
+                 0,
+                 with,
+                 with ? worldToScreen * with->LocalToWorld() : Affine{}});
         }
     }
 
@@ -137,6 +149,10 @@ private:
             const Item& item = items_[entries.front().second];
             if (item.groupEnd > item.groupBegin) {
                 DrawGroup(list, item);
+                continue;
+            }
+            if (item.with && !item.state.Clip) {
+                entries = entries.subspan(DrawTogether(list, pass, entries) - 1);
                 continue;
             }
             list.Current = item.state;
@@ -156,6 +172,25 @@ private:
         contents.Current = {};
         list.Current = group.state;
         list.AddGroup(std::move(contents));
+    }
+
+    /// Draws the leading entries that are drawn with the same object as one group, in its units, and
+    /// answers how many they are.
+    std::size_t DrawTogether(DrawList& list, int pass, std::span<const Entry> entries) const {
+        const Item& first = items_[entries.front().second];
+        const Affine toContents = first.withToScreen.Inverse();
+        DrawList contents;
+        std::size_t count = 0;
+        for (; count < entries.size() && entries[count].first.pass == pass; ++count) {
+            const Item& item = items_[entries[count].second];
+            if (item.with != first.with || item.state.Clip) break;
+            contents.Current = {toContents * item.state.ToScreen, item.state.Alpha};
+            Log::Guard([&] { item.drawable->Draw(contents); });
+        }
+        contents.Current = {};
+        list.Current = {first.withToScreen};
+        list.AddGroup(std::move(contents), /*onWholePixels=*/true);
+        return count;
     }
 
     std::vector<View> views_;

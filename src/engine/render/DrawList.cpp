@@ -27,13 +27,15 @@ void DrawList::AddUpcoming(const Sprite& sprite, const Rect& area) {
     if (sprite && Shows(1) && !area.Empty()) items_.push_back({Current, UpcomingItem{sprite, area}});
 }
 
-void DrawList::AddGroup(DrawList contents) {
+void DrawList::AddGroup(DrawList contents, bool onWholePixels) {
     if (!Shows(1) || contents.items_.empty()) return;
-    items_.push_back({Current, GroupItem{std::make_shared<const DrawList>(std::move(contents))}});
+    items_.push_back(
+        {Current, GroupItem{std::make_shared<const DrawList>(std::move(contents)), onWholePixels}});
 }
 
 bool DrawList::GroupItem::operator==(const GroupItem& other) const {
-    return Contents == other.Contents || (Contents && other.Contents && *Contents == *other.Contents);
+    return OnWholePixels == other.OnWholePixels &&
+           (Contents == other.Contents || (Contents && other.Contents && *Contents == *other.Contents));
 }
 
 void DrawList::Clear() {

@@ -42,8 +42,10 @@ public:
     void AddUpcoming(const Sprite& sprite, const Rect& area);
     /// Draws `contents`, whose states count from the units of the current one, as one thing: while only
     /// where it lies changes from frame to frame, as when it turns, it is painted once into a picture of its
-    /// own, which each frame places. Its items are clipped only as the group is.
-    void AddGroup(DrawList contents);
+    /// own, which each frame places. Its items are clipped only as the group is. A group `onWholePixels`,
+    /// which must not turn, lies on the whole pixel nearest to where it is, so that it is laid pixel for
+    /// pixel: its items then keep their places among one another, to the pixel, wherever it lies.
+    void AddGroup(DrawList contents, bool onWholePixels = false);
 
     struct SpriteItem {
         Sprite Picture;
@@ -76,6 +78,7 @@ public:
     };
     struct GroupItem {
         std::shared_ptr<const DrawList> Contents;
+        bool OnWholePixels = false;
 
         /// Compares what the groups hold.
         bool operator==(const GroupItem& other) const;

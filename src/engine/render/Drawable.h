@@ -11,6 +11,10 @@ class DrawList;
 class Drawable : public Component {
 public:
     int SortingOrder = 0;
+    /// Drawables that name the same object here and follow one another in the drawing order are drawn as
+    /// one, on whole pixels from where that object lies: while only that place changes, as when a stack of
+    /// cards is carried, they cost the pixels of one picture.
+    Ref<Object> DrawnWith;
 
     /// Adds itself in its object's local units.
     virtual void Draw(DrawList& list) const = 0;

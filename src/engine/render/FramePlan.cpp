@@ -304,8 +304,9 @@ public:
     void Replan() { fresh_.clear(); }
 
     /// The picture of `contents` if it only moved since the last plan, made if it must; null when the
-    /// group changed or rests, and is then better drawn as it is. Good until the next call.
-    const GroupPicture* PictureFor(FramePlan contents, const Affine& placement, PixelBox size) {
+    /// group changed, or rests unless `atRest`, and is then better drawn as it is. Good until the next call.
+    const GroupPicture* PictureFor(FramePlan contents, const Affine& placement, PixelBox size,
+                                   bool atRest = false) {
         const auto kept = std::ranges::find(last_, contents, &GroupPicture::Contents);
         if (kept == last_.end()) {
             fresh_.push_back({std::move(contents), placement});
@@ -327,7 +328,7 @@ public:
             group.Painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             group.Picture = group.Painting.get();
         }
-        return moved && group.Picture.Picture ? &group : nullptr;
+        return (moved || atRest) && group.Picture.Picture ? &group : nullptr;
     }
 
 private:
@@ -379,7 +380,7 @@ public:
             const Planner planner(item.Where, place, cache_, veiled_);
             if (!planner.HasArea()) continue;
             if (const auto* group = std::get_if<DrawList::GroupItem>(&item.What)) {
-                PlanGroup(*group->Contents, planner);
+                PlanGroup(*group, planner);
                 continue;
             }
             PaintStep step = std::visit(planner, item.What);
@@ -391,15 +392,20 @@ public:
 
 private:
     /// A group that turns or moves while it stays the same is placed as one picture, drawn upright at the
-    /// target's scale; otherwise its items are planned as any others.
-    void PlanGroup(const DrawList& contents, const Planner& planner) {
+    /// target's scale; otherwise its items are planned as any others. A group on whole pixels is planned
+    /// from its own origin, which then lies on the nearest whole pixel of the target, picture or not.
+    void PlanGroup(const DrawList::GroupItem& group, const Planner& planner) {
+        const DrawList& contents = *group.Contents;
         const Place inside = planner.Inside();
         const Affine& map = inside.ToTarget;
+        const bool onWholePixels =
+            group.OnWholePixels && map.xAxis.y == 0 && map.yAxis.x == 0 && inside.Alpha >= 1;
         const float turn = map.xAxis.x * map.yAxis.y - map.xAxis.y * map.yAxis.x;
         // Rounded, so that a turn's rounding errors leave the picture as it was.
         const auto snapped = [](Vec2 axis) { return std::round(glm::length(axis) * 4096) / 4096; };
         const float width = snapped(map.xAxis), height = snapped(map.yAxis);
-        const Affine upright{{width, 0}, {0, std::copysign(height, turn)}};
+        const Affine upright = onWholePixels ? Affine{map.xAxis, map.yAxis}
+                                             : Affine{{width, 0}, {0, std::copysign(height, turn)}};
 
         FramePlan steps;
         constexpr int kFar = 1 << 20;
@@ -419,14 +425,25 @@ private:
             for (Vertex& vertex : step.Shape.Vertices) vertex.Position += shift;
         }
         const PixelBox size{0, 0, used.Width() + 2, used.Height() + 2};
-        const Affine placement = map * upright.Inverse() * Affine{.origin = -shift};
-        const GroupPicture* group =
-            GroupPictures::OfThisThread().PictureFor(std::move(steps), placement, size);
-        if (!group) return Plan(contents, inside);
+        const Affine placement = onWholePixels ? Affine{.origin = glm::floor(map.origin + 0.5f) - shift}
+                                               : map * upright.Inverse() * Affine{.origin = -shift};
+        FramePlan laid = onWholePixels ? steps : FramePlan{};
+        const GroupPicture* picture =
+            GroupPictures::OfThisThread().PictureFor(std::move(steps), placement, size, onWholePixels);
+        if (!picture && onWholePixels) return Lay(std::move(laid), placement.origin, inside.Clip);
+        if (!picture) return Plan(contents, inside);
 
         // Where the group shows: around its outline, with room for the pixels' own width and the filter.
-        const GroupPicture::Cut& cut = group->Picture;
+        const GroupPicture::Cut& cut = picture->Picture;
         const Affine at = placement * Affine{.origin = cut.Offset};
+        if (onWholePixels) {
+            const Vec2 picked(float(cut.Picture->Pixels.Width), float(cut.Picture->Pixels.Height));
+            const PixelBox bounds =
+                PixelBox::Nearest(at.Bounds(Rect::Between({0, 0}, picked))).Intersection(inside.Clip);
+            if (!bounds.Empty() && cut.Outline != std::array<Vec2, 8>{})
+                plan_.push_back({bounds, Color{}, cut.Picture, at});
+            return;
+        }
         Vec2 min(INFINITY), max(-INFINITY);
         for (const Vec2 corner : cut.Outline) {
             min = glm::min(min, at * corner);
@@ -437,6 +454,20 @@ private:
             PixelBox::Around(Rect::Between(min - reach, max + reach)).Intersection(inside.Clip);
         if (bounds.Empty() || cut.Outline == std::array<Vec2, 8>{}) return;
         plan_.push_back({bounds, Color{}.WithAlpha(inside.Alpha), cut.Picture, at});
+    }
+
+    /// Adds `steps`, which run from the back, moved by `by` whole pixels and clipped.
+    void Lay(FramePlan steps, Vec2 by, const PixelBox& clip) {
+        const int x = int(by.x), y = int(by.y);
+        for (PaintStep& step : steps | std::views::reverse) {
+            step.Bounds = PixelBox{step.Bounds.left + x, step.Bounds.top + y, step.Bounds.right + x,
+                                   step.Bounds.bottom + y}
+                              .Intersection(clip);
+            if (step.Bounds.Empty()) continue;
+            step.Placement = Affine{.origin = by} * step.Placement;
+            for (Vertex& vertex : step.Shape.Vertices) vertex.Position += by;
+            plan_.push_back(std::move(step));
+        }
     }
 
     FramePlan& plan_;

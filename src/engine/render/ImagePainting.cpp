@@ -655,13 +655,16 @@ void ReadTurnedWide(bool allowed) {
     wideAllowed = allowed;
 }
 
-void PaintImage(const PaintStep& step, const PixelBox& part, RasterView target, bool translucent) {
+void PaintImage(const PaintStep& step, const PixelBox& part, RasterView target, bool translucent,
+                const pixman_region32* within) {
     Raster& raster = step.Image->Pixels;
     if (IsTurnedAsItIs(step)) {
         return PaintTurned(raster, step.Placement, step.Tint.a, part, target,
                            &Roundnesses::OfThisThread().Of(step.Image));
     }
     const PixmanImage canvas = Wrap(target.Pixels.data(), target.Width, target.Height, !translucent);
+    // Pixman finds each pixel of a clipped target as it would unclipped, so parts meet without a seam.
+    if (within) pixman_image_set_clip_region32(canvas.get(), const_cast<pixman_region32_t*>(within));
     const PixmanImage image =
         Wrap(raster.Pixels.data(), raster.Width, raster.Height, step.Image->Opaque && step.IsUpright());
     Vec2 corner = step.Placement.origin;

@@ -6,6 +6,8 @@
 #include "engine/render/FramePlan.h"
 #include "engine/render/Raster.h"
 
+struct pixman_region32;
+
 namespace engine {
 
 /// How round an image is, in its pixels: around its middle, the circle within which every pixel's centre is
@@ -19,8 +21,10 @@ Roundness RoundnessOf(const Raster& image);
 
 /// Lays the image of `step`, placed and tinted as it says, over the part `part` of `target`. A target that is
 /// not `translucent` is taken to be opaque everywhere. What is turned is read with a bilinear filter, and
-/// transparency lies around it, so its edges are smooth.
-void PaintImage(const PaintStep& step, const PixelBox& part, RasterView target, bool translucent = false);
+/// transparency lies around it, so its edges are smooth. Given `within`, whose extents `part` is, an image
+/// that is not turned is laid only over its pixels, each as it would be laid over the whole part.
+void PaintImage(const PaintStep& step, const PixelBox& part, RasterView target, bool translucent = false,
+                const pixman_region32* within = nullptr);
 
 /// Blends `image`, placed by `placement` (from its pixels to the target's) and with its opacity multiplied
 /// by `alpha`, over the part `part` of `target`, reading it with a bilinear filter between the centres of its

@@ -63,6 +63,7 @@ public:
     }
     /// Keeps what is composited into `image` within this region until `LiftClip`.
     void Clip(pixman_image_t* image) { pixman_image_set_clip_region32(image, &region_); }
+    const pixman_region32_t* Get() const { return &region_; }
     static void LiftClip(pixman_image_t* image) { pixman_image_set_clip_region32(image, nullptr); }
     void Remove(std::span<const PixelBox> boxes) {
         if (boxes.empty()) return;
@@ -192,13 +193,14 @@ private:
     }
 
     /// Finds, from the top, what shows of each of `steps` within `uncovered`, and takes out of that what
-    /// they cover. The parts go to `shownParts_`, from the top. What is resampled or a mesh gets one part
-    /// that holds all that shows of it, as the sums along its rows might round otherwise elsewhere; the
-    /// pixels in it that a step above hides are then painted again by that step.
+    /// they cover. The parts go to `shownParts_`, from the top. What is turned but not laid as it is, or a
+    /// mesh, gets one part that holds all that shows of it, as the sums along its rows might round otherwise
+    /// elsewhere; the pixels in it that a step above hides are then painted again by that step.
     ///
     /// A step that pixman lays in one go, however many pieces show of it, is painted once within a clip of
     /// those pieces: a card in a fanned column shows a strip at its top and a sliver along each side, and
-    /// one call for each would cost more than their pixels.
+    /// one call for each would cost more than their pixels. So is an upright image that is scaled, like a
+    /// card that grows as it is lifted, since pixman finds each pixel of it alike in any part.
     void FindShown(std::span<const PaintStep> steps, Region& uncovered) {
         std::vector<Shown>& parts = shownParts_;
         for (const PaintStep& step : steps | std::views::reverse) {
@@ -207,7 +209,7 @@ private:
             if (uncovered.Extents().Intersection(step.Bounds).Empty()) continue;
             // A turned picture comes out the same whichever parts it is painted in.
             const bool whole =
-                !step.Shape.Indices.empty() || (step.Image && !step.IsPlainCopy() && !IsTurnedAsItIs(step));
+                !step.Shape.Indices.empty() || (step.Image && !step.IsUpright() && !IsTurnedAsItIs(step));
             Region& seen = SpareRegion();
             seen.SetToPartOf(uncovered, step.Bounds);
             if (seen.Empty()) continue;
@@ -222,7 +224,7 @@ private:
                     AddOutside({box.x1, box.y1, box.x2, box.y2}, hole, outside_);
                     for (const PixelBox& piece : outside_) parts.push_back({&step, piece});
                 }
-            } else if (LaysInOneGo(step)) {
+            } else if (LaysInOneGo(step) || IsScaled(step)) {
                 parts.push_back({&step, seen.Extents(), &seen});
                 ++usedRegions_;
             } else {
@@ -244,7 +246,7 @@ private:
             if (LaysInOneGo(*shown.Step)) {
                 PaintLaid(*shown.Step, shown.Part, shown.Within);
             } else {
-                PaintPart(*shown.Step, shown.Part);
+                PaintPart(*shown.Step, shown.Part, shown.Within);
             }
         }
         shownParts_.clear();
@@ -267,6 +269,11 @@ private:
     }
 
     static bool IsShadow(Color tint) { return tint.r == 0 && tint.g == 0 && tint.b == 0; }
+
+    /// An upright image that is not laid pixel for pixel.
+    static bool IsScaled(const PaintStep& step) {
+        return step.Image && step.Shape.Indices.empty() && step.IsUpright() && !step.IsPlainCopy();
+    }
 
     /// Lays a step that `LaysInOneGo` over `part`, or only over the pixels of `within`, whose extents it is.
     void PaintLaid(const PaintStep& step, const PixelBox& part, Region* within) {
@@ -303,8 +310,25 @@ private:
     /// What of the target a step hides: nothing shows through it there.
     PixelBox Cover(const PaintStep& step) {
         if (step.IsOpaque()) return step.Bounds;
-        if (!step.Image || step.Tint.a < 1 || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return {};
+        if (!step.Image || step.Tint.a < 1 || !step.Shape.Indices.empty()) return {};
+        if (IsScaled(step)) return ScaledCover(step, MiddlesFor(step).Opaque);
+        if (!step.IsPlainCopy()) return {};
         return Placed(step, MiddlesFor(step).Opaque);
+    }
+
+    /// The pixels of the target whose filter, between the centres of a scaled image's pixels, reads only
+    /// pixels of `box` of the image: those whose centres fall half a pixel within it, and a little more for
+    /// the rounding of pixman's fixed point.
+    static PixelBox ScaledCover(const PaintStep& step, const PixelBox& box) {
+        constexpr float kWithin = 0.5f + 1.f / 16;
+        const Rect inside =
+            Rect::Between(Vec2(box.left, box.top) + kWithin, Vec2(box.right, box.bottom) - kWithin);
+        if (box.Empty() || inside.Empty()) return {};
+        const Rect placed = step.Placement.Bounds(inside);
+        const PixelBox centres{int(std::ceil(placed.x - 0.5f)), int(std::ceil(placed.y - 0.5f)),
+                               int(std::floor(placed.Max().x - 0.5f)) + 1,
+                               int(std::floor(placed.Max().y - 0.5f)) + 1};
+        return centres.Intersection(step.Bounds);
     }
 
     /// Adds what the opaque ring of a plain copy hides, as the wheel's rim does.
@@ -339,12 +363,13 @@ private:
         return PixelBox{box.left + x, box.top + y, box.right + x, box.bottom + y}.Intersection(step.Bounds);
     }
 
-    void PaintPart(const PaintStep& step, const PixelBox& part) {
+    /// Paints `part` of a step, or only the pixels of `within`, whose extents it is.
+    void PaintPart(const PaintStep& step, const PixelBox& part, const Region* within = nullptr) {
         if (part.Empty()) return;
         if (!step.Shape.Indices.empty()) {
             PaintTriangles(step.Shape, step.Image ? &step.Image->Pixels : nullptr, part, frame_);
         } else if (step.Image) {
-            PaintImage(step, part, frame_);
+            PaintImage(step, part, frame_, false, within ? within->Get() : nullptr);
         } else {
             Blend(Solid(step.Tint).get(), 0, 0, nullptr, part);
         }

@@ -301,39 +301,72 @@ TEST(Drawing, AStackDraggedOverTheTableAndDroppedLeavesNoStalePixel) {
         list.AddSprite(card, {at.x, at.y, 20, 30}, Color::Hex(0xF0E0D0));
     };
     // A fanned column, a stack of three that moves from frame to frame above it on a shadow of its own and
-    // then lands on it, and a badge over everything.
-    const auto frame = [&](Vec2 stack, bool landed, float badge) {
+    // then lands on it, and a badge over everything. A carried stack is a group on whole pixels.
+    const auto frame = [&](Vec2 stack, bool landed, float badge, bool carried) {
         DrawList list;
         list.AddSprite(felt, {0, 0, 120, 160}, {});
         for (int at = 0; at < 5; ++at) addCard(list, {30, 120 - 12.f * float(at)});
-        const auto addStack = [&] {
-            if (!landed) list.AddSprite(card, {stack.x - 2, stack.y - 3, 20, 30}, Color::Hex(0, 0.55f));
-            for (int at = 0; at < 3; ++at) addCard(list, stack - Vec2(0, 12.f * float(at)));
+        const auto addStack = [&](DrawList& to, Vec2 origin) {
+            if (!landed) to.AddSprite(card, {origin.x - 2, origin.y - 3, 20, 30}, Color::Hex(0, 0.55f));
+            for (int at = 0; at < 3; ++at) addCard(to, origin - Vec2(0, 12.f * float(at)));
         };
-        if (landed) addStack();
+        if (landed) addStack(list, stack);
         list.AddSprite({}, {badge, 140, 30, 12}, Color::Hex(0xF2B632, 0.7f));
-        if (!landed) addStack();
+        if (!landed && !carried) addStack(list, stack);
+        if (!landed && carried) {
+            DrawList contents;
+            addStack(contents, {0, 0});
+            list.Current.ToScreen = Affine::From(stack, 0, Vec2(1));
+            list.AddGroup(std::move(contents), /*onWholePixels=*/true);
+        }
         return list;
     };
 
-    Bitmap window(120, 160);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(window.Pixels.data(), 120, 160, 32, 120 * 4,
-                                                              SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-    {
-        Renderer renderer(target);
-        std::vector<DrawList> frames;
-        for (int step = 0; step < 12; ++step)
-            frames.push_back(frame({70 - 3.f * float(step), 90}, false, 80));
-        for (int step = 0; step < 6; ++step) frames.push_back(frame({30, 60}, true, 80 - 9.f * float(step)));
-        for (const DrawList& list : frames) {
-            renderer.Draw(list);
-            SDL_RenderFlush(target);
-            ASSERT_EQ(window.Pixels, DrawToBitmap(list, 120, 160).Pixels) << &list - frames.data();
+    for (const bool carried : {false, true}) {
+        Bitmap window(120, 160);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(window.Pixels.data(), 120, 160, 32, 120 * 4,
+                                                                  SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+        {
+            Renderer renderer(target);
+            std::vector<DrawList> frames;
+            for (int step = 0; step < 12; ++step) {
+                const Vec2 stack =
+                    carried ? Vec2(70.4f - 3.3f * float(step), 90.6f) : Vec2(70 - 3 * step, 90);
+                frames.push_back(frame(stack, false, 80, carried));
+            }
+            for (int step = 0; step < 6; ++step)
+                frames.push_back(frame({30, 60}, true, 80 - 9.f * float(step), carried));
+            // Drawn whole only afterwards: a group's picture is found among the plans of this thread.
+            std::vector<std::vector<std::uint32_t>> shown;
+            for (const DrawList& list : frames) {
+                renderer.Draw(list);
+                SDL_RenderFlush(target);
+                shown.push_back(window.Pixels);
+                // Time for a worker to paint the carried stack's picture.
+                if (carried) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            for (std::size_t index = 0; index < frames.size(); ++index) {
+                const Bitmap whole = DrawToBitmap(frames[index], 120, 160);
+                if (!carried) {
+                    ASSERT_EQ(shown[index], whole.Pixels) << index;
+                    continue;
+                }
+                // Its picture is laid in one blend, which rounds its translucent pixels once less than
+                // theirs one by one.
+                for (std::size_t at = 0; at < whole.Pixels.size(); ++at) {
+                    for (const int shift : {0, 8, 16}) {
+                        ASSERT_LE(std::abs(int(shown[index][at] >> shift & 255) -
+                                           int(whole.Pixels[at] >> shift & 255)),
+                                  1)
+                            << index << " at " << at % 120 << ", " << at / 120;
+                    }
+                }
+            }
         }
+        SDL_DestroyRenderer(target);
+        SDL_FreeSurface(surface);
     }
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(surface);
 }
 
 TEST(Drawing, AWindowShowsEachFrameWholeAlsoAfterItsSurfaceIsMadeAnew) {
@@ -851,6 +884,81 @@ TEST_F(GroupPlanning, AGroupsPictureHoldsOnlyWhatShowsOfIt) {
     EXPECT_LT(double(off) / double(placed.Pixels.size()), 0.5);
 }
 
+TEST_F(GroupPlanning, AGroupOnWholePixelsIsLaidPixelForPixelAsOnePictureWhileItStaysTheSame) {
+    const Sprite card = PippedCard(), shadow = Sprite::FromBitmap(Bitmap(24, 34, 0x60000000));
+    // A carried stack: three fanned cards, each on a translucent shadow, a fraction of a pixel apart.
+    const auto stack = [&](Vec2 at, Color tint = Color::Hex(0xF0E0D0)) {
+        DrawList contents;
+        for (int card_ = 0; card_ < 3; ++card_) {
+            const Vec2 place(0.3f, -12.7f * float(card_));
+            contents.AddSprite(shadow, {place.x - 2, place.y - 3.4f, 24, 34}, {});
+            contents.AddSprite(card, {place.x, place.y, 20, 30}, tint);
+        }
+        DrawList list;
+        list.AddSprite({}, {0, 0, 400, 400}, Color::Hex(0x1E5E3A));
+        list.Current.ToScreen = Affine::From(at, 0, Vec2(1));
+        list.AddGroup(std::move(contents), /*onWholePixels=*/true);
+        return list;
+    };
+    const auto pictureIn = [](const FramePlan& plan) { return plan.size() == 2 ? plan[1].Image : nullptr; };
+    const auto paint = [](const FramePlan& plan) {
+        Raster frame(400, 400);
+        PaintSteps(plan, frame);
+        return frame;
+    };
+
+    // Drawn item by item, the stack keeps its pixels wherever it lies, moved by whole pixels.
+    const FramePlan first = Plan(stack({100.3f, 200.2f}));
+    ASSERT_FALSE(pictureIn(first));
+    for (const Vec2 at : {Vec2(100.6f, 200.4f), Vec2(131.45f, 160.55f)}) {
+        const FramePlan moved = Plan(stack(at));
+        ASSERT_EQ(moved.size(), first.size());
+        // From the bottom left to the target's pixels, from the top left; the first lay at (100, 200).
+        const glm::ivec2 by = glm::ivec2(glm::floor(Vec2(at.x, 400 - at.y) + 0.5f)) - glm::ivec2(100, 200);
+        for (std::size_t step = 1; step < first.size(); ++step) {
+            const PixelBox& was = first[step].Bounds;
+            EXPECT_EQ(moved[step].Bounds,
+                      (PixelBox{was.left + by.x, was.top + by.y, was.right + by.x, was.bottom + by.y}))
+                << at.x;
+            EXPECT_TRUE(moved[step].IsPlainCopy()) << at.x;
+        }
+    }
+
+    // Once it has moved, it is one picture laid pixel for pixel, also where it rests, and it looks as its
+    // items.
+    FramePlan carried;
+    Vec2 at(140.2f, 150.7f);
+    for (int frame = 0; frame < 1000 && !pictureIn(carried); ++frame) {
+        at += Vec2(1.37f, -0.61f);
+        carried = Plan(stack(at));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto picture = pictureIn(carried);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(carried[1].IsPlainCopy());
+    const FramePlan resting = Plan(stack(at));
+    EXPECT_EQ(pictureIn(resting), picture);
+    EXPECT_EQ(resting[1], carried[1]);
+    const Raster laid = paint(carried);
+    const FramePlan apart = [&] {
+        // The same stack, changed in nothing but a tint that no pixel shows, is drawn item by item.
+        const FramePlan plan = Plan(stack(at, Color::Hex(0xF0E0D0, 0.9999f)));
+        EXPECT_FALSE(pictureIn(plan));
+        return plan;
+    }();
+    const Raster direct = paint(apart);
+    int most = 0;
+    for (std::size_t pixel = 0; pixel < direct.Pixels.size(); ++pixel) {
+        for (const int shift : {0, 8, 16}) {
+            most = std::max(most, std::abs(int(laid.Pixels[pixel] >> shift & 255) -
+                                           int(direct.Pixels[pixel] >> shift & 255)));
+        }
+    }
+    // Blending the picture's translucent pixels as one rounds them once less.
+    EXPECT_LE(most, 1);
+    EXPECT_NE(laid.Pixels, Raster(400, 400).Pixels);
+}
+
 TEST_F(GroupPlanning, AGroupTurnedAsOnePictureLooksAsItsItemsDrawnOneByOne) {
     const auto paint = [](const FramePlan& plan) {
         Raster frame(400, 400);
@@ -883,6 +991,60 @@ TEST_F(GroupPlanning, AGroupTurnedAsOnePictureLooksAsItsItemsDrawnOneByOne) {
         // place by a whole one would differ by all of the 160 between the slices' red and blue.
         EXPECT_LT(total / double(direct.Pixels.size() * 3), 0.5) << degrees;
         EXPECT_LE(most, 100) << degrees;
+    }
+}
+
+TEST_F(Planning, AScaledStackIsLaidWhereItShowsAndHidesWhatLiesUnderItsMiddlesAsIfPaintedWhole) {
+    const Sprite felt = Sprite::FromBitmap(Bitmap(4, 4, 0xFF1E5E3A)), card = Sprite::Load("cards/back");
+    // A stack of fanned cards grown about their middles, as when lifted, or squashed as when turned over,
+    // lying over a column of cards that show at their sides; each tinted so as to go its own way through
+    // pixman: as it is, with an alpha, as a shadow and with a colour.
+    const struct {
+        Vec2 scale;
+        Color tint;
+    } cases[] = {{Vec2(1.06f), {}},
+                 {Vec2(1.031f), Color{}.WithAlpha(0.7f)},
+                 {{0.37f, 1}, Color::Hex(0, 0.55f)},
+                 {Vec2(1.2f), Color::Hex(0xF0E0D0)}};
+    for (const auto& [scale, tint] : cases) {
+        const auto frame = [&](Vec2 stackScale) {
+            DrawList list;
+            list.AddSprite(felt, {0, 0, 400, 400}, {});
+            for (int at = 0; at < 6; ++at)
+                list.AddSprite(card, {150.3f, 300 - 24.6f * float(at), 70.5f, 98.7f}, {});
+            for (int at = 0; at < 5; ++at) {
+                list.Current.ToScreen = Affine::From({200.6f, 280.2f - 26.3f * float(at)}, 0, stackScale);
+                list.AddSprite(card, Rect::Around({0, 0}, {70.5f, 98.7f}), tint);
+            }
+            return list;
+        };
+        // While the scale changes, the stack's pictures of the last are resampled.
+        for (int wait = 0; wait < 1000 && (Plan(frame(Vec2(1))), cache_.UsedStandIn()); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const FramePlan plan = Plan(frame(scale));
+        ASSERT_EQ(std::ranges::count_if(plan,
+                                        [](const PaintStep& step) {
+                                            return step.Image && step.IsUpright() && !step.IsPlainCopy();
+                                        }),
+                  5)
+            << scale.x;
+        Raster whole(400, 400);
+        PaintSteps(plan, whole);
+
+        Bitmap shot(400, 400);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(shot.Pixels.data(), 400, 400, 32, 400 * 4,
+                                                                  SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+        const std::unique_ptr<Painter> painter = Painter::ForSoftware(target);
+        painter->Paint(plan);
+        painter->Present();
+        SDL_RenderFlush(target);
+        for (std::size_t at = 0; at < shot.Pixels.size(); ++at) {
+            ASSERT_EQ(shot.Pixels[at] & 0xFFFFFF, whole.Pixels[at] & 0xFFFFFF)
+                << scale.x << " at " << at % 400 << ", " << at / 400;
+        }
+        SDL_DestroyRenderer(target);
+        SDL_FreeSurface(surface);
     }
 }
 

@@ -173,6 +173,44 @@ TEST_F(CanvasTest, AGroupDrawnAsOneTakesItsGraphicsInItsOwnUnitsToItsPlaceInTheO
     EXPECT_EQ(contents.Items()[0].Where.ToScreen, Affine{});
 }
 
+TEST_F(CanvasTest, DrawablesDrawnWithOneObjectAreOneGroupOnWholePixelsWhereTheyFollowOneAnother) {
+    AddCamera();
+    std::vector<SpriteRenderer*> sprites;
+    for (int mark = 1; mark <= 5; ++mark) {
+        auto& sprite = Scenes::ActiveRoot().AddChild("Sprite").Add<SpriteRenderer>();
+        sprite.Picture = Sprite::RoundedBox(4);
+        sprite.Tint = Mark(mark);
+        sprite.Owner().Position = {0.3f * float(mark), 1.7f - 0.9f * float(mark), -0.1f * float(mark)};
+        sprites.push_back(&sprite);
+    }
+    Object& lead = sprites[0]->Owner();
+    const DrawList apart = Compose();
+    ASSERT_EQ(apart.Items().size(), 5u);
+
+    // The first two and the last two name the lead; the third comes between them in the order.
+    for (const int at : {0, 1, 3, 4}) sprites[std::size_t(at)]->DrawnWith = lead;
+    const DrawList list = Compose();
+    ASSERT_EQ(list.Items().size(), 3u);
+    EXPECT_EQ(list.Items()[1].What, apart.Items()[2].What);
+    for (const auto& [item, first] : {std::pair(0, 0), {2, 3}}) {
+        const DrawList::State& place = list.Items()[std::size_t(item)].Where;
+        const auto& group = std::get<DrawList::GroupItem>(list.Items()[std::size_t(item)].What);
+        EXPECT_TRUE(group.OnWholePixels);
+        // In the lead's own units.
+        EXPECT_LT(glm::distance(place.ToScreen.origin, apart.Items()[0].Where.ToScreen.origin), 1e-3f);
+        ASSERT_EQ(group.Contents->Items().size(), 2u);
+        for (int at = 0; at < 2; ++at) {
+            const DrawList::Item& inside = group.Contents->Items()[std::size_t(at)];
+            const DrawList::Item& alone = apart.Items()[std::size_t(first + at)];
+            EXPECT_EQ(inside.What, alone.What);
+            for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)}) {
+                const Vec2 grouped = place.ToScreen * (inside.Where.ToScreen * corner);
+                EXPECT_LT(glm::distance(grouped, alone.Where.ToScreen * corner), 1e-3f) << item << at;
+            }
+        }
+    }
+}
+
 TEST_F(CanvasTest, AnImageKeepsItsShapeOrFillsASector) {
     Image& image = *AddBox(root, "Image", {0, 0, 200, 100}).Get<Image>();
     image.Picture = Sprite::RoundedBox(8);

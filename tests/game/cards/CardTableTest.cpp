@@ -1,5 +1,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Compose.h"
+#include "engine/render/DrawList.h"
 #include "game/Klondike/PokerConfig.h"
 #include "game/presentation/SoundFrameWork/SoundSource.h"
 #include "game/presentation/SoundFrameWork/SoundSystem.h"
@@ -80,6 +82,44 @@ TEST_F(CardTableTest, ARunSnapsToItsTargetAndComesBackFromAnywhereElse) {
     Player.Settle();
     EXPECT_EQ(Column(1), "2d 9S 8H 7S 6D");
     EXPECT_EQ(Column(0), "KD");
+}
+
+TEST_F(CardTableTest, ACarriedRunIsDrawnAsOneGroupUntilItIsDropped) {
+    Player.StartAt(kMidGame);
+    // The faces that the frame draws inside groups on whole pixels, in order, and those that it draws apart.
+    const auto faces = [&] {
+        DrawList list;
+        ComposeFrame(list);
+        std::vector<std::vector<std::string>> groups;
+        std::vector<std::string> apart;
+        const auto face = [&](const DrawList::Item& item) -> std::optional<std::string> {
+            const auto* sprite = std::get_if<DrawList::SpriteItem>(&item.What);
+            for (const char* card : {"8H", "7S", "6D", "KS"}) {
+                if (sprite && sprite->Picture == Player.View(card).mySprite) return card;
+            }
+            return std::nullopt;
+        };
+        for (const DrawList::Item& item : list.Items()) {
+            const auto* group = std::get_if<DrawList::GroupItem>(&item.What);
+            if (group && group->OnWholePixels) {
+                groups.emplace_back();
+                for (const DrawList::Item& inside : group->Contents->Items()) {
+                    if (const auto card = face(inside)) groups.back().push_back(*card);
+                }
+            } else if (const auto card = face(item)) {
+                apart.push_back(*card);
+            }
+        }
+        std::ranges::sort(apart);
+        return std::pair(groups, apart);
+    };
+    using Faces = std::pair<std::vector<std::vector<std::string>>, std::vector<std::string>>;
+    EXPECT_EQ(faces(), (Faces{{}, {"6D", "7S", "8H", "KS"}}));
+    Hold("8H", BareFelt());
+    EXPECT_EQ(faces(), (Faces{{{"8H", "7S", "6D"}}, {"KS"}}));
+    Release();
+    Player.Settle();
+    EXPECT_EQ(faces(), (Faces{{}, {"6D", "7S", "8H", "KS"}}));
 }
 
 TEST_F(CardTableTest, AClickSendsACardOnlyWhereThatHelps) {

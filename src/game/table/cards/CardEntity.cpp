@@ -78,6 +78,11 @@ void CardEntity::SetSortingOrder(int order) {
     for (const auto& renderer : ExtraSortingOrderRenderers) renderer->SortingOrder = order;
 }
 
+void CardEntity::DrawWith(Object* lead) {
+    mySpriteRenderer->DrawnWith = lead;
+    for (const auto& renderer : ExtraSortingOrderRenderers) renderer->DrawnWith = lead;
+}
+
 void CardEntity::PlayShine(float time) {
     abortEmiting = false;
     if (!IsShining()) StartRoutine(Shining(time));

@@ -67,6 +67,9 @@ public:
     /// 1 for a card that is face up or in the air, else 0.
     int sortingOrder() const { return mySpriteRenderer->SortingOrder; }
     void SetSortingOrder(int order);
+    /// Has the view drawn as one with the others that name the same object, as a carried stack is, so that it
+    /// costs the pixels of one picture; null ends it.
+    void DrawWith(Object* lead);
 
     /// Ignored while a shake runs. A move ends a sideways shake, whose callback is then dropped.
     void Shake(CardEntityShakeType type, float ShakeDuration, Action callback = {});

@@ -221,6 +221,8 @@ void CardPlayInterfaceController::PickUp(const CardPlayerInterface_Info& hit) {
     press_.CardBeingDragged = hit.Card;
     SoundSystem::Play("dragCard");
     hit.Card->BeginDrag(hit.HitPoint, /*isParent=*/true, press_.otherCardsBeingDragged);
+    // The stack moves as one, and is painted as one.
+    for (const auto& held : HeldCards()) held->myCardEntity->DrawWith(&hit.Card->Owner());
 
     if (!Config().UseSnap) return;
     press_.Snap_ValidPositions = Table().GiveMeValidPositions(

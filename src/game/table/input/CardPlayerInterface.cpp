@@ -93,6 +93,7 @@ void CardPlayerInterface::CarryTo(Vec2 point, int index) {
 void CardPlayerInterface::MouseUp() {
     highlightAnimator->SetBool("active", false);
     Owner().Layer = 0;
+    myCardEntity->DrawWith(nullptr);
 }
 
 }  // namespace game
