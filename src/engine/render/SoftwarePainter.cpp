@@ -108,11 +108,32 @@ struct Middles {
     PixelBox Opaque, Clear;
     /// Around a clear middle, the distances from the image's middle between which it is opaque.
     std::pair<float, float> Ring;
+    /// Around a clear middle, the distance from the image's middle within which every pixel's centre is
+    /// transparent.
+    float ClearRadius = 0;
 };
 
 /// A ring must be this wide to be worth finding.
 constexpr int kLeastRingImage = 64;
 constexpr float kLeastRingWidth = 4;
+/// A round clear middle must be this wide to be worth leaving out.
+constexpr float kLeastRoundHole = 24;
+
+/// The distance from the middle of `raster` to the nearest centre of a pixel that is not transparent.
+float ClearRadiusOf(const Raster& raster) {
+    const auto square = [](double value) { return value * value; };
+    const double middleX = double(raster.Width) / 2, middleY = double(raster.Height) / 2;
+    double least = square(std::max(middleX, middleY));
+    for (int y = 0; y < raster.Height; ++y) {
+        const std::uint32_t* row = raster.Pixels.data() + std::size_t(y) * raster.Width;
+        const double down = square(double(y) + 0.5 - middleY);
+        if (down >= least) continue;
+        for (int x = 0; x < raster.Width; ++x) {
+            if (row[x] != 0) least = std::min(least, down + square(double(x) + 0.5 - middleX));
+        }
+    }
+    return float(std::sqrt(least));
+}
 
 Middles MiddlesOf(const Raster& raster) {
     Middles middles{.Opaque = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel >> 24 == 255; })};
@@ -120,6 +141,7 @@ Middles MiddlesOf(const Raster& raster) {
         middles.Clear = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel == 0; });
     if (!middles.Clear.Empty() && std::min(raster.Width, raster.Height) >= kLeastRingImage) {
         middles.Ring = OpaqueRingOf(raster);
+        middles.ClearRadius = ClearRadiusOf(raster);
     }
     return middles;
 }
@@ -211,10 +233,18 @@ private:
             Region& seen = SpareRegion();
             seen.SetToPartOf(uncovered, step.Bounds);
             if (seen.Empty()) continue;
+            // Nor within a round clear middle, as the wheel's rim has around the turning disc.
+            if (!whole) {
+                roundCover_.clear();
+                AddRoundHole(step, roundCover_);
+                seen.Remove(roundCover_);
+            }
             const std::size_t pieces = seen.Boxes().size();
             // A ring need not be painted where it is clear.
             const PixelBox hole = whole ? PixelBox{} : Hole(step);
-            if (whole || (pieces == 1 && hole.Area() < kLeastCover)) {
+            if (pieces == 0) {
+                // All that would show of it lies in its clear middle.
+            } else if (whole || (pieces == 1 && hole.Area() < kLeastCover)) {
                 parts.push_back({&step, seen.Extents()});
             } else if (hole.Area() >= kLeastCover) {
                 for (const pixman_box32_t& box : seen.Boxes()) {
@@ -316,6 +346,17 @@ private:
         const glm::dvec2 middle =
             glm::dvec2(glm::round(step.Placement.origin)) + glm::dvec2(raster.Width, raster.Height) / 2.0;
         AddRoundCover(middle, double(inside) + 0.01, double(outside) - 0.01, step.Bounds, boxes);
+    }
+
+    /// Adds boxes of the target within the round clear middle of a plain copy, as of the wheel's rim.
+    void AddRoundHole(const PaintStep& step, std::vector<PixelBox>& boxes) {
+        if (!step.Image || step.Image->Opaque || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return;
+        const float radius = MiddlesFor(step).ClearRadius;
+        if (radius < kLeastRoundHole) return;
+        const Raster& raster = step.Image->Pixels;
+        const glm::dvec2 middle =
+            glm::dvec2(glm::round(step.Placement.origin)) + glm::dvec2(raster.Width, raster.Height) / 2.0;
+        AddRoundCover(middle, 0, double(radius) - 0.01, step.Bounds, boxes);
     }
 
     /// What of the target a step leaves as it is: it is transparent there.
