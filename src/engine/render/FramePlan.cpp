@@ -545,9 +545,11 @@ std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& a
     // Steps that both plans have in the same order look the same outside the boxes of all the others. A step
     // is looked for only a little way ahead, which finds what a few insertions or removals have shifted.
     static constexpr std::size_t kLookAhead = 8;
+    // Where `step` lies in `in`, or `in.size()` when it is not within reach.
     const auto find = [](std::span<const PaintStep> in, const PaintStep& step) {
-        const std::size_t reach = std::min(in.size(), kLookAhead);
-        return std::size_t(std::ranges::find(in.first(reach), step) - in.begin());
+        const std::span<const PaintStep> near = in.first(std::min(in.size(), kLookAhead));
+        const auto found = std::ranges::find(near, step);
+        return found == near.end() ? in.size() : std::size_t(found - near.begin());
     };
     while (!old.empty() && !fresh.empty()) {
         if (old.front() == fresh.front()) {

@@ -1255,6 +1255,14 @@ TEST(ChangedRegions, HoldWhatChangedInBoxesApartAndJoinOnlyWhatIsCheaperAsOne) {
         chain.push_back({link * 30, link * 30, link * 30 + 40, link * 30 + 40});
         chainMoved.push_back({link * 30 + 1, link * 30, link * 30 + 41, link * 30 + 40});
     }
+    // Beyond what is looked for ahead.
+    std::vector<PixelBox> between = {{10, 10, 50, 50}}, betweenMoved = {{12, 10, 52, 50}};
+    for (int column = 0; column < 12; ++column) {
+        between.push_back({column * 30, 200, column * 30 + 10, 210});
+        betweenMoved.push_back(between.back());
+    }
+    between.push_back({300, 300, 340, 340});
+    betweenMoved.push_back({302, 300, 342, 340});
     struct Case {
         const char* what;
         std::vector<PixelBox> before, after;
@@ -1266,6 +1274,7 @@ TEST(ChangedRegions, HoldWhatChangedInBoxesApartAndJoinOnlyWhatIsCheaperAsOne) {
         {"many small moves far apart", scattered, scatteredMoved, 25, 25 * 13 * 10},
         {"a move beside a new box", {{10, 10, 40, 40}}, {{12, 10, 42, 40}, {44, 10, 74, 40}}, 1, 64 * 30},
         {"a slanted chain", chain, chainMoved, std::nullopt, 10 * 41 * 40},
+        {"two small moves with many steps that stay between them", between, betweenMoved, 2, 2 * 42 * 40},
     };
     for (const Case& change : cases) {
         SCOPED_TRACE(change.what);
