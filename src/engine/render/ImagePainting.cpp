@@ -607,13 +607,39 @@ bool IsTurnedAsItIs(const PaintStep& step) {
     return step.Image && step.Shape.Indices.empty() && !step.IsUpright() && step.Tint.WithAlpha(1) == Color{};
 }
 
-void AddTurnedCover(const PaintStep& step, std::vector<PixelBox>& boxes) {
+void AddTurnedCover(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes) {
     if (!IsTurnedAsItIs(step) || step.Tint.a < 1 || !IsSimilarity(step.Placement)) return;
     const Roundness& round = Roundnesses::OfThisThread().Of(step.Image);
     // A pixel whose centre lies within this of the middle reads four opaque pixels of the image.
     const double radius = (double(round.Opaque) - 1.5) * glm::length(glm::dvec2(step.Placement.xAxis)) - 0.01;
     if (radius < 8) return;
-    AddRoundCover(glm::dvec2(step.Placement * round.Middle), 0, radius, step.Bounds, boxes);
+    AddRoundCover(glm::dvec2(step.Placement * round.Middle), 0, radius, within, boxes);
+}
+
+bool AddTurnedReach(const PaintStep& step, std::vector<PixelBox>& boxes) {
+    if (!IsTurnedAsItIs(step) || !IsSimilarity(step.Placement)) return false;
+    const Roundness& round = Roundnesses::OfThisThread().Of(step.Image);
+    if (round.Reach < 0) return true;
+    // As far as `PaintTurned` goes along a row, and a pixel beyond.
+    const glm::dvec2 middle(step.Placement * round.Middle);
+    const double reach = (double(round.Reach) + 1.5) * glm::length(glm::dvec2(step.Placement.xAxis)) + 2.5;
+    constexpr int kBand = 16;
+    const PixelBox& within = step.Bounds;
+    const int top = std::max(within.top, int(std::floor(middle.y - reach))),
+              bottom = std::min(within.bottom, int(std::ceil(middle.y + reach)));
+    for (int band = top; band < bottom; band += kBand) {
+        const int last = std::min(band + kBand, bottom);
+        // The row of the band nearest to the middle is the widest.
+        const double nearest = std::clamp(middle.y, double(band) + 0.5, double(last) - 0.5) - middle.y;
+        const double across = Square(reach) - Square(nearest);
+        if (across <= 0) continue;
+        const double half = std::sqrt(across);
+        const PixelBox box =
+            PixelBox{int(std::floor(middle.x - half)), band, int(std::ceil(middle.x + half)), last}
+                .Intersection(within);
+        if (!box.Empty()) boxes.push_back(box);
+    }
+    return true;
 }
 
 void AddRoundCover(glm::dvec2 middle, double inside, double outside, const PixelBox& within,
@@ -631,6 +657,7 @@ void AddRoundCover(glm::dvec2 middle, double inside, double outside, const Pixel
               bottom = int(std::floor(middle.y + outside - 0.5));
     for (int band = top; band <= bottom; band += kBand) {
         const int last = std::min(band + kBand - 1, bottom);
+        if (last < within.top || band >= within.bottom) continue;
         const double ends[] = {double(band) + 0.5 - middle.y, double(last) + 0.5 - middle.y};
         const double farthest = std::max(std::abs(ends[0]), std::abs(ends[1]));
         const double nearest =

@@ -236,7 +236,7 @@ private:
             // Nor within a round clear middle, as the wheel's rim has around the turning disc.
             if (!whole) {
                 roundCover_.clear();
-                AddRoundHole(step, roundCover_);
+                AddRoundHole(step, seen.Extents(), roundCover_);
                 seen.Remove(roundCover_);
             }
             const std::size_t pieces = seen.Boxes().size();
@@ -262,8 +262,10 @@ private:
             // A small hole would cut what lies under it into more parts than its pixels are worth.
             if (const PixelBox cover = Cover(step); cover.Area() >= kLeastCover) uncovered.Remove(cover);
             roundCover_.clear();
-            AddTurnedCover(step, roundCover_);
-            AddRingCover(step, roundCover_);
+            // Only where it may still cut what is uncovered.
+            const PixelBox near = step.Bounds.Intersection(uncovered.Extents());
+            AddTurnedCover(step, near, roundCover_);
+            AddRingCover(step, near, roundCover_);
             uncovered.Remove(roundCover_);
         }
     }
@@ -337,26 +339,27 @@ private:
         return Placed(step, MiddlesFor(step).Opaque);
     }
 
-    /// Adds what the opaque ring of a plain copy hides, as the wheel's rim does.
-    void AddRingCover(const PaintStep& step, std::vector<PixelBox>& boxes) {
+    /// Adds what the opaque ring of a plain copy hides within `within`, as the wheel's rim does.
+    void AddRingCover(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes) {
         if (!step.Image || step.Tint.a < 1 || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return;
         const auto [inside, outside] = MiddlesFor(step).Ring;
         if (outside - inside < kLeastRingWidth) return;
         const Raster& raster = step.Image->Pixels;
         const glm::dvec2 middle =
             glm::dvec2(glm::round(step.Placement.origin)) + glm::dvec2(raster.Width, raster.Height) / 2.0;
-        AddRoundCover(middle, double(inside) + 0.01, double(outside) - 0.01, step.Bounds, boxes);
+        AddRoundCover(middle, double(inside) + 0.01, double(outside) - 0.01, within, boxes);
     }
 
-    /// Adds boxes of the target within the round clear middle of a plain copy, as of the wheel's rim.
-    void AddRoundHole(const PaintStep& step, std::vector<PixelBox>& boxes) {
+    /// Adds boxes of the target, within `within`, inside the round clear middle of a plain copy, as of the
+    /// wheel's rim.
+    void AddRoundHole(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes) {
         if (!step.Image || step.Image->Opaque || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return;
         const float radius = MiddlesFor(step).ClearRadius;
         if (radius < kLeastRoundHole) return;
         const Raster& raster = step.Image->Pixels;
         const glm::dvec2 middle =
             glm::dvec2(glm::round(step.Placement.origin)) + glm::dvec2(raster.Width, raster.Height) / 2.0;
-        AddRoundCover(middle, 0, double(radius) - 0.01, step.Bounds, boxes);
+        AddRoundCover(middle, 0, double(radius) - 0.01, within, boxes);
     }
 
     /// What of the target a step leaves as it is: it is transparent there.

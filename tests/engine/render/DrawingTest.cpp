@@ -1288,6 +1288,60 @@ TEST(ChangedRegions, HoldWhatChangedInBoxesApartAndJoinOnlyWhatIsCheaperAsOne) {
     }
 }
 
+TEST(ChangedRegions, HoldATurningDiscWithinItsRoundReach) {
+    const auto rendition = [](Raster pixels) {
+        auto made = std::make_shared<Rendition>();
+        made->Scale = Vec2(1);
+        made->Window = {0, 0, pixels.Width, pixels.Height};
+        made->Pixels = std::move(pixels);
+        return made;
+    };
+    Raster noise(400, 400);
+    std::uint32_t seed = 7;
+    for (std::uint32_t& pixel : noise.Pixels)
+        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    const auto under = rendition(noise), disc = rendition(Disc(151, 70));
+    under->Opaque = true;
+    const auto plan = [&](Vec2 at, float degrees, float scale) {
+        const Affine placement = Affine::From(at, degrees, Vec2(scale)) * Affine{.origin = Vec2(-75.5f)};
+        const PixelBox bounds =
+            PixelBox::Around(placement.Bounds({0, 0, 151, 151})).Intersection({0, 0, 400, 400});
+        return FramePlan{{{0, 0, 400, 400}, Color{}, under, {}}, {bounds, Color{}, disc, placement}};
+    };
+    const struct {
+        const char* What;
+        FramePlan Before, After;
+        double MostShare;
+    } cases[] = {
+        {"turning in place", plan({200, 200}, 10, 1), plan({200, 200}, 41, 1), 0.85},
+        {"turning and moving", plan({200, 200}, 10, 1), plan({207, 196}, 15, 1), 0.95},
+        {"turning and growing", plan({150, 250}, 100, 0.8f), plan({150, 250}, 130, 1.3f), 0.85},
+        {"cut by the edge", plan({30, 380}, 5, 1), plan({30, 380}, 60, 1), 1.0},
+    };
+    for (const auto& [what, before, after, mostShare] : cases) {
+        SCOPED_TRACE(what);
+        const std::vector<PixelBox> boxes = ChangedRegions(before, after);
+        Raster was(400, 400), is(400, 400);
+        PaintSteps(before, was);
+        PaintSteps(after, is);
+        std::vector<bool> covered(400 * 400);
+        for (const PixelBox& box : boxes) {
+            for (int y = box.top; y < box.bottom; ++y) {
+                for (int x = box.left; x < box.right; ++x) covered[y * 400 + x] = true;
+            }
+        }
+        int changed = 0;
+        for (std::size_t at = 0; at < was.Pixels.size(); ++at) {
+            if (was.Pixels[at] == is.Pixels[at]) continue;
+            ++changed;
+            ASSERT_TRUE(covered[at]) << at % 400 << ", " << at / 400;
+        }
+        EXPECT_GT(changed, 2000);
+        const std::int64_t bounds = before[1].Bounds.Union(after[1].Bounds).Area();
+        EXPECT_LE(double(PixelsOf(boxes)), mostShare * double(bounds));
+    }
+}
+
 TEST(LineGraphic, RepaintsALongDottedLineOnlyAlongItWhenItsDotsMove) {
     auto& line = Scenes::ActiveRoot().AddChild("Line").Add<LineGraphic>();
     line.Points = {{0, 0}, {400, 400}};
