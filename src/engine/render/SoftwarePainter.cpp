@@ -106,7 +106,8 @@ PixelBox MiddleWhere(const Raster& raster, Wanted wanted) {
 /// transparent, as a ring or a frame is.
 struct Middles {
     PixelBox Opaque, Clear;
-    /// Around a clear middle, the distances from the image's middle between which it is opaque.
+    /// The distances from the image's middle between which it is opaque: around a clear middle, its widest
+    /// opaque ring; from nothing, where its middle is an opaque disc that the box `Opaque` holds little of.
     std::pair<float, float> Ring;
     /// Around a clear middle, the distance from the image's middle within which every pixel's centre is
     /// transparent.
@@ -139,9 +140,14 @@ Middles MiddlesOf(const Raster& raster) {
     Middles middles{.Opaque = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel >> 24 == 255; })};
     if (middles.Opaque.Empty())
         middles.Clear = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel == 0; });
-    if (!middles.Clear.Empty() && std::min(raster.Width, raster.Height) >= kLeastRingImage) {
+    if (std::min(raster.Width, raster.Height) < kLeastRingImage) return middles;
+    if (!middles.Clear.Empty()) {
         middles.Ring = OpaqueRingOf(raster);
         middles.ClearRadius = ClearRadiusOf(raster);
+    } else if (!middles.Opaque.Empty()) {
+        // A round middle, as of the wheel's hub, holds a box only as wide as it and a few rows high.
+        const float radius = RoundnessOf(raster).Opaque;
+        if (3.14f * radius * radius > 2.0f * float(middles.Opaque.Area())) middles.Ring = {0, radius};
     }
     return middles;
 }
@@ -339,7 +345,8 @@ private:
         return Placed(step, MiddlesFor(step).Opaque);
     }
 
-    /// Adds what the opaque ring of a plain copy hides within `within`, as the wheel's rim does.
+    /// Adds what the opaque ring or round middle of a plain copy hides within `within`, as the wheel's rim
+    /// and hub do.
     void AddRingCover(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes) {
         if (!step.Image || step.Tint.a < 1 || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return;
         const auto [inside, outside] = MiddlesFor(step).Ring;
@@ -347,7 +354,7 @@ private:
         const Raster& raster = step.Image->Pixels;
         const glm::dvec2 middle =
             glm::dvec2(glm::round(step.Placement.origin)) + glm::dvec2(raster.Width, raster.Height) / 2.0;
-        AddRoundCover(middle, double(inside) + 0.01, double(outside) - 0.01, within, boxes);
+        AddRoundCover(middle, inside > 0 ? double(inside) + 0.01 : 0, double(outside) - 0.01, within, boxes);
     }
 
     /// Adds boxes of the target, within `within`, inside the round clear middle of a plain copy, as of the

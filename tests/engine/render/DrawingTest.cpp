@@ -623,8 +623,8 @@ TEST(Drawing, ATurnedPictureComesOutTheSameWhicheverPartsItIsPaintedIn) {
 
 TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
     constexpr int kSize = 160;
-    // Noise under the disc, a translucent band across it, a ring around it, clear in the middle, and an
-    // opaque box above it.
+    // Noise under the disc, a translucent band across it, a ring around it, clear in the middle, a round hub
+    // opaque in the middle, and an opaque box above it.
     const auto rendition = [](Raster pixels, bool opaque) {
         auto made = std::make_shared<Rendition>();
         made->Scale = Vec2(1);
@@ -648,7 +648,7 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
                 ring.Pixels[std::size_t(y) * 110 + x] = 0;
         }
     }
-    const auto around = rendition(ring, false);
+    const auto around = rendition(ring, false), hub = rendition(Disc(70, 30), false);
     const auto plan = [&](Vec2 at, float degrees, float alpha) {
         const Affine placement = Affine::From(at, degrees, Vec2(1)) * Affine{.origin = Vec2(-50.5f)};
         const PixelBox bounds =
@@ -657,6 +657,7 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
                          {bounds, Color{}.WithAlpha(alpha), disc, placement},
                          {{0, 70, kSize, 90}, Color{}, across, Affine{.origin = {0, 70}}},
                          {{25, 25, 135, 135}, Color{}, around, Affine{.origin = {25, 25}}},
+                         {{55, 55, 125, 125}, Color{}, hub, Affine{.origin = {55, 55}}},
                          {{74, 30, 86, 42}, Color{}, above, Affine{.origin = {74, 30}}}};
     };
     // Turning, moving, faded and back, and off the edge.
