@@ -625,6 +625,8 @@ bool AddTurnedReach(const PaintStep& step, std::vector<PixelBox>& boxes) {
     const double reach = (double(round.Reach) + 1.5) * glm::length(glm::dvec2(step.Placement.xAxis)) + 2.5;
     constexpr int kBand = 16;
     const PixelBox& within = step.Bounds;
+    const std::size_t first = boxes.size();
+    std::int64_t pixels = 0;
     const int top = std::max(within.top, int(std::floor(middle.y - reach))),
               bottom = std::min(within.bottom, int(std::ceil(middle.y + reach)));
     for (int band = top; band < bottom; band += kBand) {
@@ -637,7 +639,13 @@ bool AddTurnedReach(const PaintStep& step, std::vector<PixelBox>& boxes) {
         const PixelBox box =
             PixelBox{int(std::floor(middle.x - half)), band, int(std::ceil(middle.x + half)), last}
                 .Intersection(within);
-        if (!box.Empty()) boxes.push_back(box);
+        if (!box.Empty()) boxes.push_back(box), pixels += box.Area();
+    }
+    // Bands cost more to join and to paint than one box: they are worth it only for what is round, like a
+    // disc, whose corners they leave out.
+    if (pixels * 5 > within.Area() * 4) {
+        boxes.resize(first);
+        boxes.push_back(within);
     }
     return true;
 }

@@ -38,8 +38,9 @@ bool IsTurnedAsItIs(const PaintStep& step);
 void AddTurnedCover(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes);
 
 /// Adds boxes that hold every pixel of the target that the turned image of `step` may touch, whichever way it
-/// is turned: those near the circle beyond which it is transparent, in bands of rows. False, adding nothing,
-/// when its touch is not known to be round, and then it may touch all of its bounds.
+/// is turned: those near the circle beyond which it is transparent, in bands of rows, or its bounds where
+/// those leave out little. False, adding nothing, when its touch is not known to be round, and then it may
+/// touch all of its bounds.
 bool AddTurnedReach(const PaintStep& step, std::vector<PixelBox>& boxes);
 
 /// The distances from an image's middle, in its pixels, between which every pixel's centre is opaque: the

@@ -140,12 +140,15 @@ Middles MiddlesOf(const Raster& raster) {
     Middles middles{.Opaque = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel >> 24 == 255; })};
     if (middles.Opaque.Empty())
         middles.Clear = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel == 0; });
-    if (std::min(raster.Width, raster.Height) < kLeastRingImage) return middles;
+    const int side = std::min(raster.Width, raster.Height);
+    if (side < kLeastRingImage) return middles;
+    // A round middle, as of the wheel's rim or hub, holds a box only as wide as it and a few rows high; one
+    // that holds more than half of the widest circle is as good as a circle, and the image is not read again.
+    const auto thin = [&](const PixelBox& box) { return 2 * box.Area() < std::int64_t(side) * side * 3 / 4; };
     if (!middles.Clear.Empty()) {
         middles.Ring = OpaqueRingOf(raster);
-        middles.ClearRadius = ClearRadiusOf(raster);
-    } else if (!middles.Opaque.Empty()) {
-        // A round middle, as of the wheel's hub, holds a box only as wide as it and a few rows high.
+        if (thin(middles.Clear)) middles.ClearRadius = ClearRadiusOf(raster);
+    } else if (!middles.Opaque.Empty() && thin(middles.Opaque)) {
         const float radius = RoundnessOf(raster).Opaque;
         if (3.14f * radius * radius > 2.0f * float(middles.Opaque.Area())) middles.Ring = {0, radius};
     }
