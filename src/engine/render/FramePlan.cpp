@@ -586,15 +586,20 @@ std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& a
 
     const std::int64_t boxCost = kBoxPixels + kStepPixels * std::int64_t(after.size());
     std::vector<PixelBox> changed;
+    // A turned disc touches only what lies around its middle.
     const auto add = [&](std::span<const PaintStep> steps) {
-        for (const PaintStep& step : steps) changed.push_back(step.Bounds);
+        for (const PaintStep& step : steps) {
+            if (!AddTurnedReach(step, changed)) changed.push_back(step.Bounds);
+        }
     };
     // Steps that both plans have in the same order look the same outside the boxes of all the others. A step
     // is looked for only a little way ahead, which finds what a few insertions or removals have shifted.
     static constexpr std::size_t kLookAhead = 8;
+    // Where `step` lies in `in`, or `in.size()` when it is not within reach.
     const auto find = [](std::span<const PaintStep> in, const PaintStep& step) {
-        const std::size_t reach = std::min(in.size(), kLookAhead);
-        return std::size_t(std::ranges::find(in.first(reach), step) - in.begin());
+        const std::span<const PaintStep> near = in.first(std::min(in.size(), kLookAhead));
+        const auto found = std::ranges::find(near, step);
+        return found == near.end() ? in.size() : std::size_t(found - near.begin());
     };
     while (!old.empty() && !fresh.empty()) {
         if (old.front() == fresh.front()) {
@@ -609,7 +614,10 @@ std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& a
         } else {
             // Most often the same thing a little moved, whose two places make one box.
             const PixelBox &was = old.front().Bounds, &is = fresh.front().Bounds;
-            if (JoinCost(was, is, boxCost) <= 0) {
+            if (IsTurnedAsItIs(old.front()) || IsTurnedAsItIs(fresh.front())) {
+                add(old.first(1));
+                add(fresh.first(1));
+            } else if (JoinCost(was, is, boxCost) <= 0) {
                 changed.push_back(was.Union(is));
             } else {
                 add(old.first(1));

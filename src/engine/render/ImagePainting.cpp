@@ -175,7 +175,8 @@ inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i
 }
 #if defined(KLONDIKE_WIDE_SAMPLER)
 /// The same as `BlendFour` for eight pixels side by side, in the two halves of 256-bit registers: each half
-/// does for four pixels what `BlendFour` does, step for step, so the two give the same pixels.
+/// finds for four pixels the same sums that `BlendFour` finds, exactly, so the two give the same pixels. Down
+/// it multiplies and adds bytes side by side, which needs fewer steps than widening them first.
 [[gnu::target("avx2")]] inline __m256i OverEight(__m256i source, __m256i under) {
     const __m256i sourceAlpha = _mm256_shufflehi_epi16(
         _mm256_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
@@ -191,31 +192,48 @@ inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i
     return _mm256_srli_epi16(_mm256_mullo_epi16(source, _mm256_set1_epi16(std::int16_t(alpha))), 8);
 }
 
-/// The two pixels at `a` and at `b` in the lower half, those at `c` and at `d` in the upper.
-[[gnu::target("avx2")]] inline __m256i PairsOfPairs(const std::uint32_t* a, const std::uint32_t* b,
-                                                    const std::uint32_t* c, const std::uint32_t* d) {
-    const __m128i low = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
-                                           _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
-    const __m128i high = _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(c)),
-                                            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d)));
-    return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+/// The two pixels at `top` in the lower half and the two at `other` in the upper, each byte beside the byte
+/// of the pixel under it, `width` further on.
+[[gnu::target("avx2")]] inline __m256i Columns(const std::uint32_t* top, const std::uint32_t* other,
+                                               int width) {
+    const auto pair = [](const std::uint32_t* at) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at));
+    };
+    const __m256i upper = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(top)), pair(other), 1);
+    const __m256i lower =
+        _mm256_inserti128_si256(_mm256_castsi128_si256(pair(top + width)), pair(other + width), 1);
+    return _mm256_unpacklo_epi8(upper, lower);
 }
 
-[[gnu::target("avx2")]] inline __m256i DownEight(__m256i top, __m256i bottom, __m256i share) {
-    return _mm256_add_epi16(_mm256_slli_epi16(top, kWeightBits),
-                            _mm256_mullo_epi16(_mm256_sub_epi16(bottom, top), share));
+/// Down, negated, for the `k`-th pixel of each half: each byte and the one under it, with the pair of weights
+/// in the `k`-th 32-bit lane of `weights`, multiplied and added.
+template <int k>
+[[gnu::target("avx2")]] inline __m256i DownEight(__m256i columns, __m256i weights) {
+    const __m256i spread = _mm256_set1_epi32((4 * k + 1) << 24 | 4 * k << 16 | (4 * k + 1) << 8 | 4 * k);
+    return _mm256_maddubs_epi16(columns, _mm256_shuffle_epi8(weights, spread));
 }
 
+/// Across, as `BlendFour` goes across, from what was found down for two pixels in each half of `one` and
+/// `other`, negated.
 [[gnu::target("avx2")]] inline __m256i AcrossEight(__m256i one, __m256i other, __m256i share) {
     const __m256i left = _mm256_unpacklo_epi64(one, other), right = _mm256_unpackhi_epi64(one, other);
-    const __m256i half = _mm256_add_epi16(_mm256_srli_epi16(left, 1),
-                                          _mm256_mulhi_epi16(_mm256_sub_epi16(right, left), share));
+    // left / 2 + (right - left) * fx / 2^8, of the values as they are.
+    const __m256i half =
+        _mm256_add_epi16(_mm256_srli_epi16(_mm256_sub_epi16(_mm256_setzero_si256(), left), 1),
+                         _mm256_mulhi_epi16(_mm256_sub_epi16(left, right), share));
     return _mm256_srli_epi16(_mm256_add_epi16(half, _mm256_set1_epi16(1 << (kWeightBits - 2))),
                              kWeightBits - 1);
 }
 
-[[gnu::target("avx2")]] inline void BlendEight(const std::uint32_t* pixels, int width, __m256i u, __m256i v,
-                                               int alpha, std::uint32_t* to, std::ptrdiff_t ahead) {
+/// What eight pixels side by side read of the image: pixel k in the lower half of the k-th, and pixel k + 4
+/// in its upper half.
+struct EightRead {
+    __m256i First, Second, Third, Fourth;
+};
+
+/// Reads what the eight pixels from `to` on read, placed on the image at `u` and `v`.
+[[gnu::target("avx2")]] inline EightRead ReadEight(const std::uint32_t* pixels, int width, __m256i u,
+                                                   __m256i v, const std::uint32_t* to, std::ptrdiff_t ahead) {
     const __m256i places =
         _mm256_or_si256(_mm256_srli_epi32(u, kFixedBits), _mm256_and_si256(v, _mm256_set1_epi32(-65536)));
     alignas(32) std::int32_t index[8];
@@ -234,33 +252,37 @@ inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i
     _mm_prefetch(later(at[2]), _MM_HINT_T0);
     _mm_prefetch(later(at[6]), _MM_HINT_T0);
     _mm_prefetch(reinterpret_cast<const char*>(std::uintptr_t(to) + 4 * kTileColumns), _MM_HINT_T0);
-    const __m256i top01 = PairsOfPairs(at[0], at[1], at[4], at[5]);
-    const __m256i top23 = PairsOfPairs(at[2], at[3], at[6], at[7]);
-    const __m256i bottom01 = PairsOfPairs(at[0] + width, at[1] + width, at[4] + width, at[5] + width);
-    const __m256i bottom23 = PairsOfPairs(at[2] + width, at[3] + width, at[6] + width, at[7] + width);
+    return {Columns(at[0], at[4], width), Columns(at[1], at[5], width), Columns(at[2], at[6], width),
+            Columns(at[3], at[7], width)};
+}
+
+/// Blends eight pixels from `to` on, of which `read` holds what they read, at `u` and `v` on the image.
+[[gnu::target("avx2")]] inline void BlendEight(const EightRead& read, __m256i u, __m256i v, int alpha,
+                                               std::uint32_t* to) {
+    const auto& [first, second, third, fourth] = read;
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i any = _mm256_or_si256(_mm256_or_si256(top01, top23), _mm256_or_si256(bottom01, bottom23));
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(first, second), _mm256_or_si256(third, fourth));
     if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(any, zero)) == -1) return;
 
     constexpr int kShift = kFixedBits - kWeightBits;
     const __m256i share = _mm256_set1_epi32(kWhole - 1);
     const __m256i fx = _mm256_and_si256(_mm256_srli_epi32(u, kShift), share);
     const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(v, kShift), share);
-    const __m256i down = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
+    // Down first, negated, as one multiply-add of each byte and the one under it: top * (fy - kWhole) +
+    // bottom * -fy, which a signed byte holds for both. In 16-bit lanes, each pixel's pair of weights.
+    const __m256i weights = _mm256_or_si256(
+        _mm256_add_epi32(fy, _mm256_set1_epi32(kWhole)),
+        _mm256_and_si256(_mm256_slli_epi32(_mm256_sub_epi32(zero, fy), 8), _mm256_set1_epi32(0xFF00)));
     const __m256i right = _mm256_slli_epi32(fx, 15 - kWeightBits);
     const __m256i across = _mm256_or_si256(right, _mm256_slli_epi32(right, 16));
-    const __m256i first = DownEight(_mm256_unpacklo_epi8(top01, zero), _mm256_unpacklo_epi8(bottom01, zero),
-                                    _mm256_shuffle_epi32(down, 0x00));
-    const __m256i second = DownEight(_mm256_unpackhi_epi8(top01, zero), _mm256_unpackhi_epi8(bottom01, zero),
-                                     _mm256_shuffle_epi32(down, 0x55));
-    const __m256i third = DownEight(_mm256_unpacklo_epi8(top23, zero), _mm256_unpacklo_epi8(bottom23, zero),
-                                    _mm256_shuffle_epi32(down, 0xAA));
-    const __m256i fourth = DownEight(_mm256_unpackhi_epi8(top23, zero), _mm256_unpackhi_epi8(bottom23, zero),
-                                     _mm256_shuffle_epi32(down, 0xFF));
     const __m256i source01 =
-        FadedEight(AcrossEight(first, second, _mm256_unpacklo_epi32(across, across)), alpha);
+        FadedEight(AcrossEight(DownEight<0>(first, weights), DownEight<1>(second, weights),
+                               _mm256_unpacklo_epi32(across, across)),
+                   alpha);
     const __m256i source23 =
-        FadedEight(AcrossEight(third, fourth, _mm256_unpackhi_epi32(across, across)), alpha);
+        FadedEight(AcrossEight(DownEight<2>(third, weights), DownEight<3>(fourth, weights),
+                               _mm256_unpackhi_epi32(across, across)),
+                   alpha);
     const __m256i result = _mm256_packus_epi16(source01, source23);
     if ((unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(result, _mm256_set1_epi32(-1)))) & 0x88888888u) ==
         0x88888888u) {
@@ -280,10 +302,16 @@ inline void BlendFour(const std::uint32_t* pixels, int width, __m128i u, __m128i
     __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(stepU)));
     __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(stepV)));
     const __m256i stepUs = _mm256_set1_epi32(8 * stepU), stepVs = _mm256_set1_epi32(8 * stepV);
+    if (count <= 0) return;
+    // Each run is read while the one before it is blended, so that neither waits for the other.
+    EightRead next = ReadEight(pixels, width, us, vs, to, ahead);
     for (int run = 0; run < count; ++run, to += 8) {
-        BlendEight(pixels, width, us, vs, alpha, to, ahead);
+        const EightRead read = next;
+        const __m256i u = us, v = vs;
         us = _mm256_add_epi32(us, stepUs);
         vs = _mm256_add_epi32(vs, stepVs);
+        if (run + 1 < count) next = ReadEight(pixels, width, us, vs, to + 8, ahead);
+        BlendEight(read, u, v, alpha, to);
     }
 }
 
@@ -579,13 +607,47 @@ bool IsTurnedAsItIs(const PaintStep& step) {
     return step.Image && step.Shape.Indices.empty() && !step.IsUpright() && step.Tint.WithAlpha(1) == Color{};
 }
 
-void AddTurnedCover(const PaintStep& step, std::vector<PixelBox>& boxes) {
+void AddTurnedCover(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes) {
     if (!IsTurnedAsItIs(step) || step.Tint.a < 1 || !IsSimilarity(step.Placement)) return;
     const Roundness& round = Roundnesses::OfThisThread().Of(step.Image);
     // A pixel whose centre lies within this of the middle reads four opaque pixels of the image.
     const double radius = (double(round.Opaque) - 1.5) * glm::length(glm::dvec2(step.Placement.xAxis)) - 0.01;
     if (radius < 8) return;
-    AddRoundCover(glm::dvec2(step.Placement * round.Middle), 0, radius, step.Bounds, boxes);
+    AddRoundCover(glm::dvec2(step.Placement * round.Middle), 0, radius, within, boxes);
+}
+
+bool AddTurnedReach(const PaintStep& step, std::vector<PixelBox>& boxes) {
+    if (!IsTurnedAsItIs(step) || !IsSimilarity(step.Placement)) return false;
+    const Roundness& round = Roundnesses::OfThisThread().Of(step.Image);
+    if (round.Reach < 0) return true;
+    // As far as `PaintTurned` goes along a row, and a pixel beyond.
+    const glm::dvec2 middle(step.Placement * round.Middle);
+    const double reach = (double(round.Reach) + 1.5) * glm::length(glm::dvec2(step.Placement.xAxis)) + 2.5;
+    constexpr int kBand = 16;
+    const PixelBox& within = step.Bounds;
+    const std::size_t first = boxes.size();
+    std::int64_t pixels = 0;
+    const int top = std::max(within.top, int(std::floor(middle.y - reach))),
+              bottom = std::min(within.bottom, int(std::ceil(middle.y + reach)));
+    for (int band = top; band < bottom; band += kBand) {
+        const int last = std::min(band + kBand, bottom);
+        // The row of the band nearest to the middle is the widest.
+        const double nearest = std::clamp(middle.y, double(band) + 0.5, double(last) - 0.5) - middle.y;
+        const double across = Square(reach) - Square(nearest);
+        if (across <= 0) continue;
+        const double half = std::sqrt(across);
+        const PixelBox box =
+            PixelBox{int(std::floor(middle.x - half)), band, int(std::ceil(middle.x + half)), last}
+                .Intersection(within);
+        if (!box.Empty()) boxes.push_back(box), pixels += box.Area();
+    }
+    // Bands cost more to join and to paint than one box: they are worth it only for what is round, like a
+    // disc, whose corners they leave out.
+    if (pixels * 5 > within.Area() * 4) {
+        boxes.resize(first);
+        boxes.push_back(within);
+    }
+    return true;
 }
 
 void AddRoundCover(glm::dvec2 middle, double inside, double outside, const PixelBox& within,
@@ -603,6 +665,7 @@ void AddRoundCover(glm::dvec2 middle, double inside, double outside, const Pixel
               bottom = int(std::floor(middle.y + outside - 0.5));
     for (int band = top; band <= bottom; band += kBand) {
         const int last = std::min(band + kBand - 1, bottom);
+        if (last < within.top || band >= within.bottom) continue;
         const double ends[] = {double(band) + 0.5 - middle.y, double(last) + 0.5 - middle.y};
         const double farthest = std::max(std::abs(ends[0]), std::abs(ends[1]));
         const double nearest =

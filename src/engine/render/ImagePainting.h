@@ -37,9 +37,15 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
 /// Laid by `PaintTurned`, as it is: turned and bearing no colour.
 bool IsTurnedAsItIs(const PaintStep& step);
 
-/// Adds the boxes of the target that the turned image of `step` hides whichever way it is turned: those
-/// within its opaque middle.
-void AddTurnedCover(const PaintStep& step, std::vector<PixelBox>& boxes);
+/// Adds the boxes of the target, within `within`, that the turned image of `step` hides whichever way it is
+/// turned: those within its opaque middle.
+void AddTurnedCover(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes);
+
+/// Adds boxes that hold every pixel of the target that the turned image of `step` may touch, whichever way it
+/// is turned: those near the circle beyond which it is transparent, in bands of rows, or its bounds where
+/// those leave out little. False, adding nothing, when its touch is not known to be round, and then it may
+/// touch all of its bounds.
+bool AddTurnedReach(const PaintStep& step, std::vector<PixelBox>& boxes);
 
 /// The distances from an image's middle, in its pixels, between which every pixel's centre is opaque: the
 /// widest such ring, or nothing.

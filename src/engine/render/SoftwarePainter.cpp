@@ -107,20 +107,51 @@ PixelBox MiddleWhere(const Raster& raster, Wanted wanted) {
 /// transparent, as a ring or a frame is.
 struct Middles {
     PixelBox Opaque, Clear;
-    /// Around a clear middle, the distances from the image's middle between which it is opaque.
+    /// The distances from the image's middle between which it is opaque: around a clear middle, its widest
+    /// opaque ring; from nothing, where its middle is an opaque disc that the box `Opaque` holds little of.
     std::pair<float, float> Ring;
+    /// Around a clear middle, the distance from the image's middle within which every pixel's centre is
+    /// transparent.
+    float ClearRadius = 0;
 };
 
 /// A ring must be this wide to be worth finding.
 constexpr int kLeastRingImage = 64;
 constexpr float kLeastRingWidth = 4;
+/// A round clear middle must be this wide to be worth leaving out.
+constexpr float kLeastRoundHole = 24;
+
+/// The distance from the middle of `raster` to the nearest centre of a pixel that is not transparent.
+float ClearRadiusOf(const Raster& raster) {
+    const auto square = [](double value) { return value * value; };
+    const double middleX = double(raster.Width) / 2, middleY = double(raster.Height) / 2;
+    double least = square(std::max(middleX, middleY));
+    for (int y = 0; y < raster.Height; ++y) {
+        const std::uint32_t* row = raster.Pixels.data() + std::size_t(y) * raster.Width;
+        const double down = square(double(y) + 0.5 - middleY);
+        if (down >= least) continue;
+        for (int x = 0; x < raster.Width; ++x) {
+            if (row[x] != 0) least = std::min(least, down + square(double(x) + 0.5 - middleX));
+        }
+    }
+    return float(std::sqrt(least));
+}
 
 Middles MiddlesOf(const Raster& raster) {
     Middles middles{.Opaque = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel >> 24 == 255; })};
     if (middles.Opaque.Empty())
         middles.Clear = MiddleWhere(raster, [](std::uint32_t pixel) { return pixel == 0; });
-    if (!middles.Clear.Empty() && std::min(raster.Width, raster.Height) >= kLeastRingImage) {
+    const int side = std::min(raster.Width, raster.Height);
+    if (side < kLeastRingImage) return middles;
+    // A round middle, as of the wheel's rim or hub, holds a box only as wide as it and a few rows high; one
+    // that holds more than half of the widest circle is as good as a circle, and the image is not read again.
+    const auto thin = [&](const PixelBox& box) { return 2 * box.Area() < std::int64_t(side) * side * 3 / 4; };
+    if (!middles.Clear.Empty()) {
         middles.Ring = OpaqueRingOf(raster);
+        if (thin(middles.Clear)) middles.ClearRadius = ClearRadiusOf(raster);
+    } else if (!middles.Opaque.Empty() && thin(middles.Opaque)) {
+        const float radius = RoundnessOf(raster).Opaque;
+        if (3.14f * radius * radius > 2.0f * float(middles.Opaque.Area())) middles.Ring = {0, radius};
     }
     return middles;
 }
@@ -213,10 +244,18 @@ private:
             Region& seen = SpareRegion();
             seen.SetToPartOf(uncovered, step.Bounds);
             if (seen.Empty()) continue;
+            // Nor within a round clear middle, as the wheel's rim has around the turning disc.
+            if (!whole) {
+                roundCover_.clear();
+                AddRoundHole(step, seen.Extents(), roundCover_);
+                seen.Remove(roundCover_);
+            }
             const std::size_t pieces = seen.Boxes().size();
             // A ring need not be painted where it is clear.
             const PixelBox hole = whole ? PixelBox{} : Hole(step);
-            if (whole || (pieces == 1 && hole.Area() < kLeastCover)) {
+            if (pieces == 0) {
+                // All that would show of it lies in its clear middle.
+            } else if (whole || (pieces == 1 && hole.Area() < kLeastCover)) {
                 parts.push_back({&step, seen.Extents()});
             } else if (hole.Area() >= kLeastCover) {
                 for (const pixman_box32_t& box : seen.Boxes()) {
@@ -234,8 +273,10 @@ private:
             // A small hole would cut what lies under it into more parts than its pixels are worth.
             if (const PixelBox cover = Cover(step); cover.Area() >= kLeastCover) uncovered.Remove(cover);
             roundCover_.clear();
-            AddTurnedCover(step, roundCover_);
-            AddRingCover(step, roundCover_);
+            // Only where it may still cut what is uncovered.
+            const PixelBox near = step.Bounds.Intersection(uncovered.Extents());
+            AddTurnedCover(step, near, roundCover_);
+            AddRingCover(step, near, roundCover_);
             uncovered.Remove(roundCover_);
         }
     }
@@ -331,15 +372,28 @@ private:
         return centres.Intersection(step.Bounds);
     }
 
-    /// Adds what the opaque ring of a plain copy hides, as the wheel's rim does.
-    void AddRingCover(const PaintStep& step, std::vector<PixelBox>& boxes) {
+    /// Adds what the opaque ring or round middle of a plain copy hides within `within`, as the wheel's rim
+    /// and hub do.
+    void AddRingCover(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes) {
         if (!step.Image || step.Tint.a < 1 || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return;
         const auto [inside, outside] = MiddlesFor(step).Ring;
         if (outside - inside < kLeastRingWidth) return;
         const Raster& raster = step.Image->Pixels;
         const glm::dvec2 middle =
             glm::dvec2(glm::round(step.Placement.origin)) + glm::dvec2(raster.Width, raster.Height) / 2.0;
-        AddRoundCover(middle, double(inside) + 0.01, double(outside) - 0.01, step.Bounds, boxes);
+        AddRoundCover(middle, inside > 0 ? double(inside) + 0.01 : 0, double(outside) - 0.01, within, boxes);
+    }
+
+    /// Adds boxes of the target, within `within`, inside the round clear middle of a plain copy, as of the
+    /// wheel's rim.
+    void AddRoundHole(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes) {
+        if (!step.Image || step.Image->Opaque || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return;
+        const float radius = MiddlesFor(step).ClearRadius;
+        if (radius < kLeastRoundHole) return;
+        const Raster& raster = step.Image->Pixels;
+        const glm::dvec2 middle =
+            glm::dvec2(glm::round(step.Placement.origin)) + glm::dvec2(raster.Width, raster.Height) / 2.0;
+        AddRoundCover(middle, 0, double(radius) - 0.01, within, boxes);
     }
 
     /// What of the target a step leaves as it is: it is transparent there.

@@ -656,8 +656,8 @@ TEST(Drawing, ATurnedPictureComesOutTheSameWhicheverPartsItIsPaintedIn) {
 
 TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
     constexpr int kSize = 160;
-    // Noise under the disc, a translucent band across it, a ring around it, clear in the middle, and an
-    // opaque box above it.
+    // Noise under the disc, a translucent band across it, a ring around it, clear in the middle, a round hub
+    // opaque in the middle, and an opaque box above it.
     const auto rendition = [](Raster pixels, bool opaque) {
         auto made = std::make_shared<Rendition>();
         made->Scale = Vec2(1);
@@ -681,7 +681,7 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
                 ring.Pixels[std::size_t(y) * 110 + x] = 0;
         }
     }
-    const auto around = rendition(ring, false);
+    const auto around = rendition(ring, false), hub = rendition(Disc(70, 30), false);
     const auto plan = [&](Vec2 at, float degrees, float alpha) {
         const Affine placement = Affine::From(at, degrees, Vec2(1)) * Affine{.origin = Vec2(-50.5f)};
         const PixelBox bounds =
@@ -690,6 +690,7 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
                          {bounds, Color{}.WithAlpha(alpha), disc, placement},
                          {{0, 70, kSize, 90}, Color{}, across, Affine{.origin = {0, 70}}},
                          {{25, 25, 135, 135}, Color{}, around, Affine{.origin = {25, 25}}},
+                         {{55, 55, 125, 125}, Color{}, hub, Affine{.origin = {55, 55}}},
                          {{74, 30, 86, 42}, Color{}, above, Affine{.origin = {74, 30}}}};
     };
     // Turning, moving, faded and back, and off the edge.
@@ -1417,6 +1418,14 @@ TEST(ChangedRegions, HoldWhatChangedInBoxesApartAndJoinOnlyWhatIsCheaperAsOne) {
         chain.push_back({link * 30, link * 30, link * 30 + 40, link * 30 + 40});
         chainMoved.push_back({link * 30 + 1, link * 30, link * 30 + 41, link * 30 + 40});
     }
+    // Beyond what is looked for ahead.
+    std::vector<PixelBox> between = {{10, 10, 50, 50}}, betweenMoved = {{12, 10, 52, 50}};
+    for (int column = 0; column < 12; ++column) {
+        between.push_back({column * 30, 200, column * 30 + 10, 210});
+        betweenMoved.push_back(between.back());
+    }
+    between.push_back({300, 300, 340, 340});
+    betweenMoved.push_back({302, 300, 342, 340});
     struct Case {
         const char* what;
         std::vector<PixelBox> before, after;
@@ -1428,6 +1437,7 @@ TEST(ChangedRegions, HoldWhatChangedInBoxesApartAndJoinOnlyWhatIsCheaperAsOne) {
         {"many small moves far apart", scattered, scatteredMoved, 25, 25 * 13 * 10},
         {"a move beside a new box", {{10, 10, 40, 40}}, {{12, 10, 42, 40}, {44, 10, 74, 40}}, 1, 64 * 30},
         {"a slanted chain", chain, chainMoved, std::nullopt, 10 * 41 * 40},
+        {"two small moves with many steps that stay between them", between, betweenMoved, 2, 2 * 42 * 40},
     };
     for (const Case& change : cases) {
         SCOPED_TRACE(change.what);
@@ -1438,6 +1448,60 @@ TEST(ChangedRegions, HoldWhatChangedInBoxesApartAndJoinOnlyWhatIsCheaperAsOne) {
             EXPECT_EQ(boxes.size(), *change.boxes);
         }
         EXPECT_LE(PixelsOf(boxes), change.mostPixels);
+    }
+}
+
+TEST(ChangedRegions, HoldATurningDiscWithinItsRoundReach) {
+    const auto rendition = [](Raster pixels) {
+        auto made = std::make_shared<Rendition>();
+        made->Scale = Vec2(1);
+        made->Window = {0, 0, pixels.Width, pixels.Height};
+        made->Pixels = std::move(pixels);
+        return made;
+    };
+    Raster noise(400, 400);
+    std::uint32_t seed = 7;
+    for (std::uint32_t& pixel : noise.Pixels)
+        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    const auto under = rendition(noise), disc = rendition(Disc(151, 70));
+    under->Opaque = true;
+    const auto plan = [&](Vec2 at, float degrees, float scale) {
+        const Affine placement = Affine::From(at, degrees, Vec2(scale)) * Affine{.origin = Vec2(-75.5f)};
+        const PixelBox bounds =
+            PixelBox::Around(placement.Bounds({0, 0, 151, 151})).Intersection({0, 0, 400, 400});
+        return FramePlan{{{0, 0, 400, 400}, Color{}, under, {}}, {bounds, Color{}, disc, placement}};
+    };
+    const struct {
+        const char* What;
+        FramePlan Before, After;
+        double MostShare;
+    } cases[] = {
+        {"turning in place", plan({200, 200}, 10, 1), plan({200, 200}, 41, 1), 0.85},
+        {"turning and moving", plan({200, 200}, 10, 1), plan({207, 196}, 15, 1), 0.95},
+        {"turning and growing", plan({150, 250}, 100, 0.8f), plan({150, 250}, 130, 1.3f), 0.85},
+        {"cut by the edge", plan({30, 380}, 5, 1), plan({30, 380}, 60, 1), 1.0},
+    };
+    for (const auto& [what, before, after, mostShare] : cases) {
+        SCOPED_TRACE(what);
+        const std::vector<PixelBox> boxes = ChangedRegions(before, after);
+        Raster was(400, 400), is(400, 400);
+        PaintSteps(before, was);
+        PaintSteps(after, is);
+        std::vector<bool> covered(400 * 400);
+        for (const PixelBox& box : boxes) {
+            for (int y = box.top; y < box.bottom; ++y) {
+                for (int x = box.left; x < box.right; ++x) covered[y * 400 + x] = true;
+            }
+        }
+        int changed = 0;
+        for (std::size_t at = 0; at < was.Pixels.size(); ++at) {
+            if (was.Pixels[at] == is.Pixels[at]) continue;
+            ++changed;
+            ASSERT_TRUE(covered[at]) << at % 400 << ", " << at / 400;
+        }
+        EXPECT_GT(changed, 2000);
+        const std::int64_t bounds = before[1].Bounds.Union(after[1].Bounds).Area();
+        EXPECT_LE(double(PixelsOf(boxes)), mostShare * double(bounds));
     }
 }
 
