@@ -9,6 +9,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/Workers.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ImagePainting.h"
 #include "engine/render/RasterCache.h"
@@ -257,7 +258,7 @@ struct GroupPicture {
     };
     Cut Picture;
     /// The picture, being painted on a worker.
-    std::future<Cut> Painting;
+    Work<Cut> Painting;
 };
 
 /// The octagon around the pixels of `raster` that are not transparent, or nothing when none is.
@@ -322,7 +323,7 @@ public:
         const bool drawnByCard = std::ranges::any_of(
             group.Contents, [](const PaintStep& step) { return step.Image && step.Image->Texture; });
         if (moved && !group.Picture.Picture && !group.Painting.valid() && !drawnByCard) {
-            group.Painting = std::async(std::launch::async, Paint, group.Contents, size);
+            group.Painting = StartWork(Paint, group.Contents, size);
         }
         if (group.Painting.valid() &&
             group.Painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

@@ -124,8 +124,7 @@ bool RasterCache::StartJob(const Artwork& art, Family& family, Vec2 scale, bool 
     }
     const std::int64_t bytes = window.Area() * 4;
     family.Jobs.push_back(
-        {scale, std::async(std::launch::async, Paint, art, scale, window, preview, IsCoarse(family, scale)),
-         bytes});
+        {scale, StartWork(Paint, art, scale, window, preview, IsCoarse(family, scale)), bytes});
     ++runningJobs_;
     pendingBytes_ += bytes;
     if (bytes_ + pendingBytes_ > Budget()) EvictIdle(frame_ - 1);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Workers.h"
 #include "engine/render/Artwork.h"
 #include "engine/render/Raster.h"
 
@@ -79,7 +80,7 @@ public:
 private:
     struct Job {
         Vec2 Scale;
-        std::future<std::shared_ptr<Rendition>> Result;
+        Work<std::shared_ptr<Rendition>> Result;
         std::int64_t Bytes = 0;
     };
     struct Family {
