@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/BusyWorkers.h"
+
 namespace engine {
 namespace {
 
@@ -23,32 +25,10 @@ TEST(WorkersTest, WorkGivesItsResultFromCopiesOfWhatItWasGiven) {
     for (int index = 0; index < static_cast<int>(many.size()); ++index) EXPECT_EQ(many[index].get(), index);
 }
 
-/// Holds every worker until it is let go.
-struct BusyWorkers {
-    BusyWorkers() {
-        for (int index = 0; index < Workers::Count(); ++index) {
-            held.push_back(StartWork([this] {
-                started.count_down();
-                release.wait();
-            }));
-        }
-        started.wait();
-    }
-    ~BusyWorkers() { Release(); }
-    void Release() {
-        if (!released.exchange(true)) release.count_down();
-    }
-
-    std::latch started{Workers::Count()};
-    std::latch release{1};
-    std::atomic<bool> released = false;
-    std::vector<Work<void>> held;
-};
-
 TEST(WorkersTest, LettingGoOfWorkThatHasNotBegunDropsIt) {
     std::atomic<bool> ran = false;
     {
-        BusyWorkers busy;
+        test::BusyWorkers busy;
         {
             auto dropped = StartWork([&] { ran = true; });
         }

@@ -20,6 +20,7 @@
 #include "engine/render/Triangles.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/LineGraphic.h"
+#include "support/BusyWorkers.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 
@@ -908,9 +909,11 @@ TEST_F(GroupPlanning, AGroupOnWholePixelsIsLaidPixelForPixelAsOnePictureWhileItS
         return frame;
     };
 
-    // Drawn item by item, the stack keeps its pixels wherever it lies, moved by whole pixels.
+    // Drawn item by item, the stack keeps its pixels wherever it lies, moved by whole pixels. Once its cards
+    // are rasterised, the workers are held, so that its picture cannot be painted yet.
     const FramePlan first = Plan(stack({100.3f, 200.2f}));
     ASSERT_FALSE(pictureIn(first));
+    test::BusyWorkers busy;
     for (const Vec2 at : {Vec2(100.6f, 200.4f), Vec2(131.45f, 160.55f)}) {
         const FramePlan moved = Plan(stack(at));
         ASSERT_EQ(moved.size(), first.size());
@@ -927,6 +930,7 @@ TEST_F(GroupPlanning, AGroupOnWholePixelsIsLaidPixelForPixelAsOnePictureWhileItS
 
     // Once it has moved, it is one picture laid pixel for pixel, also where it rests, and it looks as its
     // items.
+    busy.Release();
     FramePlan carried;
     Vec2 at(140.2f, 150.7f);
     for (int frame = 0; frame < 1000 && !pictureIn(carried); ++frame) {
