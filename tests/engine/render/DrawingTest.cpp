@@ -928,6 +928,44 @@ TEST_F(Planning, LetsTheArtOfAScreenLeftBehindGoWhileTheNextOneIsRasterised) {
     EXPECT_LE(most, 24 << 20);
 }
 
+/// A flat colour that notes, as it is painted, the most that the cache has held with its pixels beside it.
+class CountedPicture : public Picture {
+public:
+    CountedPicture(const RasterCache& cache, std::int64_t& most, std::uint32_t colour)
+        : Picture({4, 4}), cache_(cache), most_(most), colour_(Sprite::FromBitmap(Bitmap(1, 1, colour))) {}
+
+    void Paint(cairo_t* context, Vec2 pixels) const override {
+        most_ = std::max(most_, cache_.Bytes() + std::int64_t(pixels.x * pixels.y) * 4);
+        colour_.Paint(context, pixels);
+    }
+
+private:
+    const RasterCache& cache_;
+    std::int64_t& most_;
+    const Sprite colour_;
+};
+
+TEST_F(Planning, LetsIdleArtGoBeforeItRasterisesNewArtOnTheMainThread) {
+    // Screens each of one picture of six megabytes, more than a worker takes whole for a screen of a million
+    // pixels, whose budget is the least one. Each is rasterised as it is planned, and the budget holds while
+    // it is painted.
+    constexpr int kWidth = 2000, kHeight = 1000, kScreenPixels = 1000 * 1000;
+    std::int64_t most = 0;
+    // Kept, as the art of a game is.
+    std::vector<Sprite> pictures;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        pictures.push_back(
+            Sprite::FromPicture(std::make_shared<CountedPicture>(cache_, most, 0xFF000000 | seed)));
+        DrawList list;
+        list.AddSprite(pictures.back(), {0, 0, 1600, 1000}, {});
+        cache_.BeginFrame(kScreenPixels, true);
+        PlanFrame(list, kWidth, kHeight, cache_);
+        cache_.EndFrame();
+    }
+    EXPECT_GT(most, 16 << 20);
+    EXPECT_LE(most, 24 << 20);
+}
+
 /// White, and remembers the threads that paint it.
 class WatchedPicture : public Picture {
 public:
