@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <mutex>
 #include <thread>
 
 #include "engine/App.h"
@@ -41,9 +40,6 @@ std::atomic<bool> signalled = false;
 std::atomic<sem_t*> signalWatch = nullptr;
 /// Posted by such a signal, for the thread that wakes a resting window to end it.
 sem_t signalArrived;
-/// Whether there is a window to wake, and SDL with it.
-std::mutex wakeable;
-bool windowOpen = false;
 Uint32 wakeEvent = 0;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -63,18 +59,7 @@ void Wake() {
 }
 
 void CatchSignals() {
-    [[maybe_unused]] static const bool watching = [] {
-        // A handler may not push an event, and a rest waits for nothing else.
-        sem_init(&signalArrived, 0, 0);
-        std::thread([] {
-            while (true) {
-                if (sem_wait(&signalArrived) != 0) continue;
-                const std::scoped_lock lock(wakeable);
-                if (windowOpen) Wake();
-            }
-        }).detach();
-        return true;
-    }();
+    [[maybe_unused]] static const int ready = sem_init(&signalArrived, 0, 0);
     for (int number : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(number, [](int) {
             signalled = true;
@@ -189,15 +174,17 @@ Window::Window(const DeviceOptions& options, Shell& shell)
     }
     SDL_ShowWindow(window_.get());
     Measure();
-    const std::scoped_lock lock(wakeable);
-    windowOpen = true;
+    signalWaker_ = std::thread([this] {
+        while (!closing_) {
+            if (sem_wait(&signalArrived) == 0 && !closing_) Wake();
+        }
+    });
 }
 
 Window::~Window() {
-    {
-        const std::scoped_lock lock(wakeable);
-        windowOpen = false;
-    }
+    closing_ = true;
+    sem_post(&signalArrived);
+    signalWaker_.join();
     engine::MainThread::SetWaker(nullptr);
     engine::Pointer::CastsOnlyOnChange = false;
 }
