@@ -1056,9 +1056,13 @@ TEST_F(Planning, AsksAheadAtHalfTheDetailForWhatWouldCrowdTheBudgetAndSharpensIt
 
 TEST(Drawing, KeepsALargeSmoothBackdropAtItsOwnDetailAndDrawsItAsSharp) {
     // The felt declares a quarter of the detail. On a small screen it takes little of the budget and is
-    // kept as large as it shows; on a larger one its sharp pixels would take more than a sixth.
-    const Sprite felt = Sprite::Load("backgrounds/felt_green");
-    for (const glm::ivec2 size : {glm::ivec2(400, 700), glm::ivec2(800, 1400)}) {
+    // kept as large as it shows; on a larger one its sharp pixels would take more than a sixth. The same
+    // holds for the part of the square felt that covers a tall screen.
+    const Sprite whole = Sprite::Load("backgrounds/felt_green");
+    const Sprite part = whole.Region(Rect::Around(whole.Size() / 2.f, whole.Size() * Vec2(0.5f, 0.875f)));
+    for (const auto& [felt, size] :
+         {std::pair(whole, glm::ivec2(400, 700)), std::pair(whole, glm::ivec2(800, 1400)),
+          std::pair(part, glm::ivec2(400, 700)), std::pair(part, glm::ivec2(800, 1400))}) {
         DrawList list;
         list.AddSprite(felt, {0, 0, float(size.x), float(size.y)}, {});
         RasterCache cache;
