@@ -1,7 +1,12 @@
 #include "platform/desktop/Window.h"
 
-#include <csignal>
+#include <unistd.h>
 
+#include <csignal>
+#include <optional>
+#include <thread>
+
+#include "engine/core/MainThread.h"
 #include "engine/input/Screen.h"
 #include "support/DesktopTest.h"
 #include "support/VirtualDisplay.h"
@@ -48,6 +53,44 @@ private:
     }
 };
 
+/// Lets the window rest with a condition that only work posted from another thread makes true, and then
+/// with nothing due at all until a signal comes from another thread, and notes how long each took to wake it.
+class Sleeper : public Component {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// Sends `wake` from another thread once the window has rested for a while, and notes when.
+    void WakeLater(std::function<void()> wake) {
+        if (waker_.joinable()) waker_.join();
+        waker_ = std::thread([this, wake = std::move(wake)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            Asked = Clock::now();
+            wake();
+        });
+    }
+
+    ~Sleeper() override {
+        if (waker_.joinable()) waker_.join();
+    }
+
+    Clock::time_point Asked;
+    std::optional<Clock::duration> PostTook;
+
+private:
+    void OnStart() override { StartRoutine(Sleep()); }
+
+    Routine Sleep() {
+        const auto posted = std::make_shared<bool>(false);
+        WakeLater([posted] { MainThread::Post([posted] { *posted = true; }); });
+        const auto holds = [&posted] { return *posted; };
+        co_await Until(holds);
+        PostTook = Clock::now() - Asked;
+        WakeLater([] { ::kill(::getpid(), SIGTERM); });
+    }
+
+    std::thread waker_;
+};
+
 class WindowTest : public test::DesktopTest {
 protected:
     WindowTest() {
@@ -64,6 +107,20 @@ TEST_F(WindowTest, FitsASmallDisplayTakesRealInputAndEndsOnASignal) {
     window.Run();
     EXPECT_EQ(player.Reached, "the end");
     EXPECT_FALSE(App::QuitRequested());
+}
+
+TEST_F(WindowTest, ARestEndsForWorkPostedFromAnotherThreadAndForASignal) {
+    const VirtualDisplay display;
+    Window window(Desktop.Options, Desktop.Shell);
+    auto& sleeper = Scenes::ActiveRoot().Add<Sleeper>();
+    window.Run();
+    const auto signalTook = Sleeper::Clock::now() - sleeper.Asked;
+
+    // Either would wait for the rest's safety net of a second otherwise.
+    using std::chrono::milliseconds;
+    ASSERT_TRUE(sleeper.PostTook);
+    EXPECT_LT(*sleeper.PostTook, milliseconds(500));
+    EXPECT_LT(signalTook, milliseconds(500));
 }
 
 TEST_F(WindowTest, WithoutADisplayItSaysSo) {

@@ -253,6 +253,13 @@ std::shared_ptr<Rendition> RasterCache::Rasterize(const Artwork& art, Family& fa
     }
     if (window.Empty()) window = {0, 0, 1, 1};
 
+    // What is idle goes before the new pixels come, not after, so that both are never held at once.
+    const std::int64_t bytes = window.Area() * 4;
+    if (bytes_ + pendingBytes_ + bytes > Budget()) {
+        pendingBytes_ += bytes;
+        EvictIdle(frame_ - 1);
+        pendingBytes_ -= bytes;
+    }
     const auto start = std::chrono::steady_clock::now();
     auto rendition = Paint(art, scale, window, false, IsCoarse(family, scale));
     timeSpent_ += std::chrono::steady_clock::now() - start;

@@ -87,8 +87,9 @@ void Sprite::Paint(cairo_t* context, Vec2 pixels, bool inFull) const {
 }
 
 float Sprite::Detail() const {
-    // A part is enlarged with what lies around it in the picture.
-    return picture_ && region_ == Rect{0, 0, 1, 1} ? picture_->Detail : 1;
+    // A part too, like what a backdrop shows of itself on a screen of another shape: it is kept at that
+    // detail by itself, and enlarged with its own edge where the whole would have what lies around it.
+    return picture_ ? picture_->Detail : 1;
 }
 
 void Sprite::PaintSliced(cairo_t* context, Vec2 pixels, Vec2 pixelsPerUnit) const {

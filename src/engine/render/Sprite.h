@@ -46,7 +46,7 @@ public:
     /// Stretches the sprite over so many whole pixels from the context's origin; `inFull` at their detail,
     /// even where the picture declares less.
     void Paint(cairo_t* context, Vec2 pixels, bool inFull = false) const;
-    /// Its picture's `Picture::Detail` for the whole picture, and 1 for a part of it.
+    /// Its picture's `Picture::Detail`, for a part of it too.
     float Detail() const;
     /// The same with the border at `pixelsPerUnit`, or shrunk evenly until it fits.
     void PaintSliced(cairo_t* context, Vec2 pixels, Vec2 pixelsPerUnit) const;

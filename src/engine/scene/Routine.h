@@ -109,7 +109,8 @@ struct RealSeconds : Wait {
     explicit RealSeconds(float seconds) : Wait(Kind::RealTime, Time::RealNow() + seconds) {}
 };
 
-/// Tests `condition` at once and then once a frame.
+/// Tests `condition` at once and then once a frame. A window at rest does not test it between frames, so what
+/// it reads changes in a frame, or in work that another thread hands over with `MainThread::Post`.
 struct Until : Wait {
     template <SafeInAwait F>
     explicit Until(F&& condition) : Wait(std::function<bool()>(std::forward<F>(condition))) {}

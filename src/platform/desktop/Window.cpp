@@ -32,14 +32,14 @@ constexpr std::chrono::milliseconds kBetweenBackgroundSteps{500};
 /// The longest rest. Hooks that act on time alone ask for their frames, but one that forgot it still runs.
 constexpr std::chrono::seconds kLongestRest{1};
 constexpr std::chrono::milliseconds kOverlayStep{100};
-/// How often a rest looks whether a routine's condition has come true.
-constexpr std::chrono::milliseconds kBetweenLooks{250};
 /// How long a picture that a stand-in served may wait to be sharpened.
 constexpr std::chrono::milliseconds kSharpenAfter{100};
 
 std::atomic<bool> signalled = false;
 /// Posted by a signal that asks the program to end, for a watcher on another thread.
 std::atomic<sem_t*> signalWatch = nullptr;
+/// Posted by such a signal, for the thread that wakes a resting window to end it.
+sem_t signalArrived;
 Uint32 wakeEvent = 0;
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -51,11 +51,21 @@ bool IsSet(const char* variable) {
     return value && *value;
 }
 
+/// Lets work posted from any thread end a rest.
+void Wake() {
+    SDL_Event event{};
+    event.type = wakeEvent;
+    SDL_PushEvent(&event);
+}
+
 void CatchSignals() {
+    [[maybe_unused]] static const int ready = sem_init(&signalArrived, 0, 0);
     for (int number : {SIGINT, SIGTERM, SIGHUP}) {
         std::signal(number, [](int) {
             signalled = true;
-            if (sem_t* watch = signalWatch) sem_post(watch);  // One of the few calls that a handler may make.
+            // Among the few calls that a handler may make.
+            sem_post(&signalArrived);
+            if (sem_t* watch = signalWatch) sem_post(watch);
         });
     }
     std::signal(SIGPIPE, [](int) {});  // A server that hangs up must not end the game.
@@ -100,13 +110,6 @@ void SetIcon(SDL_Window* window) {
                                                               icon.Width * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
-}
-
-/// Lets work posted from any thread end a rest.
-void Wake() {
-    SDL_Event event{};
-    event.type = wakeEvent;
-    SDL_PushEvent(&event);
 }
 
 SteadyClock::duration FramePeriod() {
@@ -171,9 +174,17 @@ Window::Window(const DeviceOptions& options, Shell& shell)
     }
     SDL_ShowWindow(window_.get());
     Measure();
+    signalWaker_ = std::thread([this] {
+        while (!closing_) {
+            if (sem_wait(&signalArrived) == 0 && !closing_) Wake();
+        }
+    });
 }
 
 Window::~Window() {
+    closing_ = true;
+    sem_post(&signalArrived);
+    signalWaker_.join();
     engine::MainThread::SetWaker(nullptr);
     engine::Pointer::CastsOnlyOnChange = false;
 }
@@ -227,18 +238,18 @@ SteadyClock::duration Window::Rest(SteadyClock::time_point frameStart, bool stir
         if (renderer_->OnlySharpening()) longest = std::min(longest, SteadyClock::duration(kSharpenAfter));
         until = std::max(soonest, frameStart + std::min(Due(), longest));
     }
-    // Events end the rest, and so does a routine's condition that has come true; but frames still come no
-    // closer than a frame apart.
+    // Events end the rest, but frames still come no closer than a frame apart. A routine's condition is not
+    // looked at meanwhile: what it reads changes in a frame, after which `Due` has tested it, or in work that
+    // another thread posts, which wakes the window.
     const auto start = SteadyClock::now();
     for (auto now = start; now < until && !signalled; now = SteadyClock::now()) {
-        if (now < soonest) {
-            std::this_thread::sleep_until(std::min(soonest, until));
-            continue;
-        }
-        const auto wait = std::min(until - now, SteadyClock::duration(kBetweenLooks));
-        if (SDL_WaitEventTimeout(nullptr, int(std::chrono::ceil<std::chrono::milliseconds>(wait).count())))
+        if (until <= soonest) {
+            std::this_thread::sleep_until(until);
+        } else if (SDL_WaitEventTimeout(
+                       nullptr, int(std::chrono::ceil<std::chrono::milliseconds>(until - now).count()))) {
+            std::this_thread::sleep_until(soonest);
             break;
-        if (shell_.Focused() && engine::App::TestsConditions() && Due() == SteadyClock::duration(0)) break;
+        }
     }
     return std::max(SteadyClock::now() - std::max(start, soonest), SteadyClock::duration(0));
 }

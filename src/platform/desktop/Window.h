@@ -2,8 +2,10 @@
 
 #include <semaphore.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "engine/core/Math.h"
 
@@ -69,6 +71,9 @@ private:
     float magnification_ = 1;
     bool drewLastFrame_ = false;
     bool mustRepaint_ = true;
+    /// Wakes a rest when a signal comes, which its handler may not do itself.
+    std::thread signalWaker_;
+    std::atomic<bool> closing_ = false;
 };
 
 }  // namespace platform

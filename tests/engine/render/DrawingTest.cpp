@@ -1095,6 +1095,44 @@ TEST_F(Planning, LetsTheArtOfAScreenLeftBehindGoWhileTheNextOneIsRasterised) {
     EXPECT_LE(most, 24 << 20);
 }
 
+/// A flat colour that notes, as it is painted, the most that the cache has held with its pixels beside it.
+class CountedPicture : public Picture {
+public:
+    CountedPicture(const RasterCache& cache, std::int64_t& most, std::uint32_t colour)
+        : Picture({4, 4}), cache_(cache), most_(most), colour_(Sprite::FromBitmap(Bitmap(1, 1, colour))) {}
+
+    void Paint(cairo_t* context, Vec2 pixels) const override {
+        most_ = std::max(most_, cache_.Bytes() + std::int64_t(pixels.x * pixels.y) * 4);
+        colour_.Paint(context, pixels);
+    }
+
+private:
+    const RasterCache& cache_;
+    std::int64_t& most_;
+    const Sprite colour_;
+};
+
+TEST_F(Planning, LetsIdleArtGoBeforeItRasterisesNewArtOnTheMainThread) {
+    // Screens each of one picture of six megabytes, more than a worker takes whole for a screen of a million
+    // pixels, whose budget is the least one. Each is rasterised as it is planned, and the budget holds while
+    // it is painted.
+    constexpr int kWidth = 2000, kHeight = 1000, kScreenPixels = 1000 * 1000;
+    std::int64_t most = 0;
+    // Kept, as the art of a game is.
+    std::vector<Sprite> pictures;
+    for (std::uint32_t seed = 1; seed <= 10; ++seed) {
+        pictures.push_back(
+            Sprite::FromPicture(std::make_shared<CountedPicture>(cache_, most, 0xFF000000 | seed)));
+        DrawList list;
+        list.AddSprite(pictures.back(), {0, 0, 1600, 1000}, {});
+        cache_.BeginFrame(kScreenPixels, true);
+        PlanFrame(list, kWidth, kHeight, cache_);
+        cache_.EndFrame();
+    }
+    EXPECT_GT(most, 16 << 20);
+    EXPECT_LE(most, 24 << 20);
+}
+
 /// White, and remembers the threads that paint it.
 class WatchedPicture : public Picture {
 public:
@@ -1185,9 +1223,13 @@ TEST_F(Planning, AsksAheadAtHalfTheDetailForWhatWouldCrowdTheBudgetAndSharpensIt
 
 TEST(Drawing, KeepsALargeSmoothBackdropAtItsOwnDetailAndDrawsItAsSharp) {
     // The felt declares a quarter of the detail. On a small screen it takes little of the budget and is
-    // kept as large as it shows; on a larger one its sharp pixels would take more than a sixth.
-    const Sprite felt = Sprite::Load("backgrounds/felt_green");
-    for (const glm::ivec2 size : {glm::ivec2(400, 700), glm::ivec2(800, 1400)}) {
+    // kept as large as it shows; on a larger one its sharp pixels would take more than a sixth. The same
+    // holds for the part of the square felt that covers a tall screen.
+    const Sprite whole = Sprite::Load("backgrounds/felt_green");
+    const Sprite part = whole.Region(Rect::Around(whole.Size() / 2.f, whole.Size() * Vec2(0.5f, 0.875f)));
+    for (const auto& [felt, size] :
+         {std::pair(whole, glm::ivec2(400, 700)), std::pair(whole, glm::ivec2(800, 1400)),
+          std::pair(part, glm::ivec2(400, 700)), std::pair(part, glm::ivec2(800, 1400))}) {
         DrawList list;
         list.AddSprite(felt, {0, 0, float(size.x), float(size.y)}, {});
         RasterCache cache;
