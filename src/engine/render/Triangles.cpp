@@ -63,7 +63,7 @@ public:
         : top_(top), middle_(middle), bottom_(bottom), texture_(texture) {}
 
     void Paint(const PixelBox& clip, RasterView target) const {
-        Walk(clip, [&](int y, const Point& left, const Point& right) {
+        Walk<true>(clip, [&](int y, const Point& left, const Point& right) {
             PaintRow(left, right, clip, target.Pixels.data() + std::size_t(y) * target.Width);
         });
     }
@@ -74,7 +74,7 @@ public:
     /// `spans` widens for each row, from the box's top, to take in the pixels set.
     void Cover(const PixelBox& box, std::uint8_t coverage, std::uint8_t* mask, int stride,
                std::vector<Span>& spans) const {
-        Walk(box, [&](int y, const Point& left, const Point& right) {
+        Walk<false>(box, [&](int y, const Point& left, const Point& right) {
             const int from = std::max(FirstPixel(left.X), box.left),
                       to = std::min(FirstPixel(right.X), box.right);
             if (from >= to) return;
@@ -93,8 +93,8 @@ public:
     }
 
     /// Calls `row(y, left, right)` for each row of pixels whose centre line crosses the triangle within
-    /// `clip`.
-    template <class Row>
+    /// `clip`. Without `kAll`, the points tell only their places and weights.
+    template <bool kAll, class Row>
     void Walk(const PixelBox& clip, Row row) const {
         const float left = std::min({top_.Position.x, middle_.Position.x, bottom_.Position.x});
         const float right = std::max({top_.Position.x, middle_.Position.x, bottom_.Position.x});
@@ -102,9 +102,9 @@ public:
         const int end = std::min(FirstPixel(bottom_.Position.y), clip.bottom);
         for (int y = std::max(FirstPixel(top_.Position.y), clip.top); y < end; ++y) {
             const float level = float(y) + 0.5f;
-            Point from = Cross(top_, bottom_, level);
-            Point to =
-                level < middle_.Position.y ? Cross(top_, middle_, level) : Cross(middle_, bottom_, level);
+            Point from = Cross<kAll>(top_, bottom_, level);
+            Point to = level < middle_.Position.y ? Cross<kAll>(top_, middle_, level)
+                                                  : Cross<kAll>(middle_, bottom_, level);
             if (to.X < from.X) std::swap(from, to);
             row(y, from, to);
         }
@@ -112,8 +112,8 @@ public:
 
 private:
     struct Point {
-        float X, U, V;
-        std::uint32_t Tint;
+        float X, U = 0, V = 0;
+        std::uint32_t Tint = 0;
         /// 0 where the tint has gone, else 1, as a share of the way between the two.
         float Weight;
     };
@@ -129,9 +129,14 @@ private:
     }
     static constexpr float kFarthest = 1e7f;
 
+    template <bool kAll>
     static Point Cross(const Corner& upper, const Corner& lower, float level) {
         const float t = Clamp01((level - upper.Position.y) / (lower.Position.y - upper.Position.y));
         const auto between = [t](float from, float to) { return from + (to - from) * t; };
+        if constexpr (!kAll) {
+            return {.X = between(upper.Position.x, lower.Position.x),
+                    .Weight = between(upper.Tint ? 1.f : 0.f, lower.Tint ? 1.f : 0.f)};
+        }
         const std::uint32_t tint = upper.Tint == lower.Tint
                                        ? upper.Tint
                                        : Mix(upper.Tint, lower.Tint, std::uint32_t(t * 256 + 0.5f));
@@ -401,7 +406,7 @@ void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& cli
                     bool translucent) {
     // A long line crosses a small box with few of its triangles, so only the corners of those are prepared.
     thread_local std::vector<Corner> corners;
-    thread_local std::vector<bool> prepared;
+    thread_local std::vector<std::uint8_t> prepared;
     corners.resize(mesh.Vertices.size());
     prepared.assign(mesh.Vertices.size(), false);
     const auto corner = [&](int index) {
