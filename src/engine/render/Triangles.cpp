@@ -409,10 +409,17 @@ void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& cli
     thread_local std::vector<std::uint8_t> prepared;
     corners.resize(mesh.Vertices.size());
     prepared.assign(mesh.Vertices.size(), false);
+    // Most corners share one of a few tints, such as a line's and its fringe's.
+    Color lastTint = Color::Hex(0x000000, 0);
+    std::uint32_t lastPremultiplied = Premultiplied(lastTint);
     const auto corner = [&](int index) {
         if (!prepared[std::size_t(index)]) {
             const Vertex& vertex = mesh.Vertices[std::size_t(index)];
-            corners[std::size_t(index)] = {vertex.Position, vertex.Uv, Premultiplied(vertex.Tint)};
+            if (vertex.Tint != lastTint) {
+                lastTint = vertex.Tint;
+                lastPremultiplied = Premultiplied(lastTint);
+            }
+            corners[std::size_t(index)] = {vertex.Position, vertex.Uv, lastPremultiplied};
             prepared[std::size_t(index)] = true;
         }
         return &corners[std::size_t(index)];
