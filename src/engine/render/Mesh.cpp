@@ -45,17 +45,22 @@ std::uint64_t PlaceOf(Vec2 position) {
     return std::uint64_t(Biased(Rounded(position.x * 64))) << 32 | Biased(Rounded(position.y * 64));
 }
 
-Edge MakeEdge(const Mesh& mesh, int from, int to, int inner) {
-    std::uint64_t first = PlaceOf(mesh.Vertices[std::size_t(from)].Position),
-                  second = PlaceOf(mesh.Vertices[std::size_t(to)].Position);
+/// `places` holds the `PlaceOf` each vertex.
+Edge MakeEdge(const std::vector<std::uint64_t>& places, int from, int to, int inner) {
+    std::uint64_t first = places[std::size_t(from)], second = places[std::size_t(to)];
     if (second < first) std::swap(first, second);
     return {first, second, from, to, inner};
 }
 
-/// The edges that only one triangle has, into `outline`; `edges` is room to work in.
-void FindOutline(const Mesh& mesh, std::vector<Edge>& edges, std::vector<Edge>& outline) {
+/// The edges that only one triangle has, into `outline`; `edges` and `places` are room to work in.
+void FindOutline(const Mesh& mesh, std::vector<Edge>& edges, std::vector<std::uint64_t>& places,
+                 std::vector<Edge>& outline) {
     edges.clear();
     outline.clear();
+    // A vertex is a corner of several triangles.
+    places.resize(mesh.Vertices.size());
+    for (std::size_t index = 0; index < places.size(); ++index)
+        places[index] = PlaceOf(mesh.Vertices[index].Position);
     for (std::size_t at = 0; at + 2 < mesh.Indices.size(); at += 3) {
         const int a = mesh.Indices[at], b = mesh.Indices[at + 1], c = mesh.Indices[at + 2];
         const Vec2 corner = mesh.Vertices[std::size_t(a)].Position;
@@ -63,7 +68,7 @@ void FindOutline(const Mesh& mesh, std::vector<Edge>& edges, std::vector<Edge>& 
                   mesh.Vertices[std::size_t(c)].Position - corner) == 0)
             continue;
         edges.insert(edges.end(),
-                     {MakeEdge(mesh, a, b, c), MakeEdge(mesh, b, c, a), MakeEdge(mesh, c, a, b)});
+                     {MakeEdge(places, a, b, c), MakeEdge(places, b, c, a), MakeEdge(places, c, a, b)});
     }
     std::sort(edges.begin(), edges.end());
     for (std::size_t at = 0; at < edges.size(); ++at) {
@@ -99,7 +104,8 @@ void Mesh::AddQuad(const Rect& area, Color tint, const Rect& uv) {
 void Mesh::Feather(float width) {
     // Kept from mesh to mesh, as a moving line feathers many small ones in every frame.
     thread_local std::vector<Edge> edges, outline;
-    FindOutline(*this, edges, outline);
+    thread_local std::vector<std::uint64_t> places;
+    FindOutline(*this, edges, places, outline);
     if (std::ranges::none_of(outline, IsSlanted)) return;
 
     struct Corner {
