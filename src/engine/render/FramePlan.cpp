@@ -38,8 +38,9 @@ Affine Straightened(Affine map) {
 }
 
 /// Feathering sorts the edges of a mesh, which a long line would pay for in every frame although it seldom
-/// changes. So the meshes of the last plan are kept with their fringes, found again by what they were made
-/// of: the mesh of the list, where it leads and how faded, which spares making them again as well.
+/// changes. So the large meshes of the last plan are kept with their fringes, found again by what they were
+/// made of: the mesh of the list, where it leads and how faded, which spares making them again as well. Small
+/// ones, such as confetti, mostly change from frame to frame, and cost less to feather than to keep.
 class Fringes {
 public:
     /// A mesh in the target's pixels, feathered.
@@ -66,8 +67,10 @@ public:
         next_ = 0;
     }
 
-    /// What the last plan made of `source` led and faded so, which the plan being made keeps; null if none.
+    /// What the last plan made of `source` led and faded so, which the plan being made keeps; null if none
+    /// or if it is too small to be kept.
     const Kept* Find(const Mesh& source, const Affine& toTarget, float alpha) {
+        if (source.Vertices.size() < kLeastVertices) return nullptr;
         // The meshes come in the order of the last plan, so the search goes on from the last one found, and
         // only a little way: many small meshes that all change, like confetti, would otherwise each be
         // looked for among all.
@@ -85,15 +88,16 @@ public:
         return nullptr;
     }
 
-    /// Feathers `mesh`, which is `source` so led and faded, and keeps it for the next plan.
+    /// Feathers `mesh`, which is `source` so led and faded, and keeps it for the next plan if it is large.
     void Feather(Mesh& mesh, const Mesh& source, const Affine& toTarget, float alpha,
                  const PixelBox& around) {
         mesh.Feather(kFeatherWidth);
-        fresh_.push_back({source, toTarget, alpha, mesh, around});
+        if (source.Vertices.size() >= kLeastVertices)
+            fresh_.push_back({source, toTarget, alpha, mesh, around});
     }
 
 private:
-    static constexpr std::size_t kLookAhead = 16;
+    static constexpr std::size_t kLeastVertices = 64, kLookAhead = 16;
     std::vector<Kept> last_, fresh_;
     /// Where in `last_` to look first.
     std::size_t next_ = 0;
