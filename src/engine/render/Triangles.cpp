@@ -124,7 +124,7 @@ private:
     struct Point {
         float X, U = 0, V = 0;
         std::uint32_t Tint = 0;
-        /// 0 where the tint has gone, else 1, as a share of the way between the two.
+        /// How much of the tint shows: 0 where it has gone, 1 where it is whole, and shares between.
         float Weight;
     };
 
