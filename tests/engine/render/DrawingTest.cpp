@@ -1336,6 +1336,31 @@ TEST(LineGraphic, RepaintsALongDottedLineOnlyAlongItWhenItsDotsMove) {
     EXPECT_LT(PixelsOf(boxes), 400 * 400 / 4);
 }
 
+TEST(LineGraphic, DrawsOnlyWhatIsLeftOfALineThatShrinks) {
+    // Its meshes are made again in the room of the last ones, of which those beyond the new end must go.
+    auto& line = Scenes::ActiveRoot().AddChild("Line").Add<LineGraphic>();
+    line.Thickness = 4;
+    line.DashSpacing = 10;
+    const auto drawn = [&] {
+        DrawList list;
+        line.Draw(list, {});
+        float farthest = 0;
+        for (const auto& item : list.Items()) {
+            for (const Vertex& vertex : std::get<DrawList::MeshItem>(item.What).Shape.Vertices)
+                farthest = std::max(farthest, vertex.Position.x);
+        }
+        return std::pair(list.Items().size(), farthest);
+    };
+    line.Points = {{0, 0}, {400, 0}};
+    const auto [longPieces, longEnd] = drawn();
+    line.Points = {{0, 0}, {25, 0}};
+    const auto [shortPieces, shortEnd] = drawn();
+    EXPECT_GT(longEnd, 398);
+    EXPECT_LT(shortPieces, longPieces);
+    // The last dot, at 20, reaches out by its radius.
+    EXPECT_NEAR(shortEnd, 22, 0.1f);
+}
+
 TEST(LineGraphic, DrawsATranslucentLineEvenlyAndShiftsItsDots) {
     auto& line = Scenes::ActiveRoot().AddChild("Line").Add<LineGraphic>();
     line.Points = {{10, 10}, {50, 10}, {50, 10}, {50, 50}};
