@@ -39,34 +39,69 @@ Affine Straightened(Affine map) {
 }
 
 /// Feathering sorts the edges of a mesh, which a long line would pay for in every frame although it seldom
-/// changes. So the large meshes of the last plan are kept with their fringes.
+/// changes. So the large meshes of the last plan are kept with their fringes, found again by what they were
+/// made of: the mesh of the list, where it leads and how faded, which spares making them again as well. Small
+/// ones, such as confetti, mostly change from frame to frame, and cost less to feather than to keep.
 class Fringes {
 public:
+    /// A mesh in the target's pixels, feathered.
+    struct Kept {
+        Mesh Source;
+        Affine ToTarget;
+        float Alpha = 1;
+        Mesh Feathered;
+        /// All that it touches, unclipped.
+        PixelBox Around;
+        /// The plan being made has found it again.
+        bool Taken = false;
+    };
+
     static Fringes& OfThisThread() {
         thread_local Fringes fringes;
         return fringes;
     }
 
     void BeginPlan() {
-        if (!fresh_.empty()) last_ = std::exchange(fresh_, {});
+        if (fresh_.empty()) return;
+        std::swap(last_, fresh_);
+        fresh_.clear();
+        next_ = 0;
     }
 
-    void Feather(Mesh& mesh) {
-        if (mesh.Vertices.size() < kLeastVertices) return mesh.Feather(kFeatherWidth);
-        const auto kept = std::ranges::find(last_, mesh, &std::pair<Mesh, Mesh>::first);
-        if (kept != last_.end()) {
-            mesh = fresh_.emplace_back(std::move(*kept)).second;
-            last_.erase(kept);
-            return;
+    /// What the last plan made of `source` led and faded so, which the plan being made keeps; null if none
+    /// or if it is too small to be kept.
+    const Kept* Find(const Mesh& source, const Affine& toTarget, float alpha) {
+        if (source.Vertices.size() < kLeastVertices) return nullptr;
+        // The meshes come in the order of the last plan, so the search goes on from the last one found, and
+        // only a little way: many small meshes that all change, like confetti, would otherwise each be
+        // looked for among all.
+        const std::size_t reach = std::min(last_.size(), kLookAhead);
+        for (std::size_t looked = 0; looked < reach; ++looked) {
+            Kept& kept = last_[(next_ + looked) % last_.size()];
+            if (kept.Taken || kept.Alpha != alpha || kept.ToTarget != toTarget || kept.Source != source)
+                continue;
+            kept.Taken = true;
+            next_ = (next_ + looked + 1) % last_.size();
+            Kept& found = fresh_.emplace_back(std::move(kept));
+            found.Taken = false;
+            return &found;
         }
-        Mesh plain = mesh;
+        return nullptr;
+    }
+
+    /// Feathers `mesh`, which is `source` so led and faded, and keeps it for the next plan if it is large.
+    void Feather(Mesh& mesh, const Mesh& source, const Affine& toTarget, float alpha,
+                 const PixelBox& around) {
         mesh.Feather(kFeatherWidth);
-        fresh_.emplace_back(std::move(plain), mesh);
+        if (source.Vertices.size() >= kLeastVertices)
+            fresh_.push_back({source, toTarget, alpha, mesh, around});
     }
 
 private:
-    static constexpr std::size_t kLeastVertices = 64;
-    std::vector<std::pair<Mesh, Mesh>> last_, fresh_;
+    static constexpr std::size_t kLeastVertices = 64, kLookAhead = 16;
+    std::vector<Kept> last_, fresh_;
+    /// Where in `last_` to look first.
+    std::size_t next_ = 0;
 };
 
 /// Where the states of a list lead.
@@ -129,18 +164,26 @@ public:
     }
 
     PaintStep operator()(const DrawList::MeshItem& item) const {
-        PaintStep step{.Shape = item.Shape};
-        Vec2 min(INFINITY), max(-INFINITY);
-        for (Vertex& vertex : step.Shape.Vertices) {
-            vertex = {toTarget_ * vertex.Position, Faded(vertex.Tint), {vertex.Uv.x, 1 - vertex.Uv.y}};
-            if (!std::isfinite(vertex.Position.x + vertex.Position.y)) return {};
-            min = glm::min(min, vertex.Position);
-            max = glm::max(max, vertex.Position);
+        PaintStep step;
+        Fringes& fringes = Fringes::OfThisThread();
+        if (const Fringes::Kept* kept = fringes.Find(item.Shape, toTarget_, alpha_)) {
+            step.Bounds = kept->Around.Intersection(clip_);
+            if (step.Bounds.Empty()) return {};
+            step.Shape = kept->Feathered;
+        } else {
+            step.Shape = item.Shape;
+            Vec2 min(INFINITY), max(-INFINITY);
+            for (Vertex& vertex : step.Shape.Vertices) {
+                vertex = {toTarget_ * vertex.Position, Faded(vertex.Tint), {vertex.Uv.x, 1 - vertex.Uv.y}};
+                if (!std::isfinite(vertex.Position.x + vertex.Position.y)) return {};
+                min = glm::min(min, vertex.Position);
+                max = glm::max(max, vertex.Position);
+            }
+            const PixelBox around = PixelBox::Around(Rect::Between(min - kFeatherWidth, max + kFeatherWidth));
+            step.Bounds = around.Intersection(clip_);
+            if (step.Bounds.Empty()) return {};
+            fringes.Feather(step.Shape, item.Shape, toTarget_, alpha_, around);
         }
-        step.Bounds =
-            PixelBox::Around(Rect::Between(min - kFeatherWidth, max + kFeatherWidth)).Intersection(clip_);
-        if (step.Bounds.Empty()) return {};
-        Fringes::OfThisThread().Feather(step.Shape);
         if (item.Picture) {
             const Artwork art{item.Picture};
             const Vec2 scale = art.Snap(glm::min(item.SpriteSize * ScaleOf(toTarget_), kMaxMeshTextureSide));

@@ -63,48 +63,58 @@ public:
         : top_(top), middle_(middle), bottom_(bottom), texture_(texture) {}
 
     void Paint(const PixelBox& clip, RasterView target) const {
-        Walk(clip, [&](int y, const Point& left, const Point& right) {
+        Walk<true>(clip, [&](int y, const Point& left, const Point& right) {
             PaintRow(left, right, clip, target.Pixels.data() + std::size_t(y) * target.Width);
         });
     }
 
     /// Sets `coverage` in a mask of bytes whose first one lies at the top left of `box`, for the pixels whose
-    /// centres the triangle holds, by the same rule as `Paint`. Towards a corner without tint the coverage
-    /// fades out as `Paint` would fade the tint.
+    /// centres the triangle holds, by the same rule as `Paint`. Towards a corner whose tint is fainter than
+    /// `tint`, of which it is a share, the coverage fades by that share as `Paint` would fade the tint.
     /// `spans` widens for each row, from the box's top, to take in the pixels set.
-    void Cover(const PixelBox& box, std::uint8_t coverage, std::uint8_t* mask, int stride,
+    void Cover(const PixelBox& box, std::uint32_t tint, std::uint8_t coverage, std::uint8_t* mask, int stride,
                std::vector<Span>& spans) const {
-        Walk(box, [&](int y, const Point& left, const Point& right) {
-            const int from = std::max(FirstPixel(left.X), box.left),
-                      to = std::min(FirstPixel(right.X), box.right);
-            if (from >= to) return;
-            Span& span = spans[std::size_t(y - box.top)];
-            span = {std::min(span.From, from), std::max(span.To, to)};
-            std::uint8_t* row = mask + std::size_t(y - box.top) * stride - box.left;
-            if (left.Weight == 1 && right.Weight == 1)
-                return (void)std::memset(row + from, coverage, to - from);
-            const float perPixel = 1 / std::max(right.X - left.X, 1e-6f);
-            for (int x = from; x < to; ++x) {
-                const float t = (float(x) + 0.5f - left.X) * perPixel;
-                const float weight = left.Weight + (right.Weight - left.Weight) * t;
-                row[x] = std::uint8_t(float(coverage) * Clamp01(weight) + 0.5f);
-            }
-        });
+        const auto share = [tint](const Corner& corner) {
+            if (corner.Tint == tint) return 1.f;
+            return corner.Tint == 0 ? 0.f : float(corner.Tint >> 24) / float(tint >> 24);
+        };
+        const std::array<float, 3> weights{share(top_), share(middle_), share(bottom_)};
+        Walk<false>(
+            box,
+            [&](int y, const Point& left, const Point& right) {
+                const int from = std::max(FirstPixel(left.X), box.left),
+                          to = std::min(FirstPixel(right.X), box.right);
+                if (from >= to) return;
+                Span& span = spans[std::size_t(y - box.top)];
+                span = {std::min(span.From, from), std::max(span.To, to)};
+                std::uint8_t* row = mask + std::size_t(y - box.top) * stride - box.left;
+                if (left.Weight == 1 && right.Weight == 1)
+                    return (void)std::memset(row + from, coverage, to - from);
+                const float perPixel = 1 / std::max(right.X - left.X, 1e-6f);
+                for (int x = from; x < to; ++x) {
+                    const float t = (float(x) + 0.5f - left.X) * perPixel;
+                    const float weight = left.Weight + (right.Weight - left.Weight) * t;
+                    row[x] = std::uint8_t(float(coverage) * Clamp01(weight) + 0.5f);
+                }
+            },
+            weights);
     }
 
     /// Calls `row(y, left, right)` for each row of pixels whose centre line crosses the triangle within
-    /// `clip`.
-    template <class Row>
-    void Walk(const PixelBox& clip, Row row) const {
+    /// `clip`. Without `kAll`, the points tell only their places and their weights, between the `weights` of
+    /// the top, middle and bottom corners.
+    template <bool kAll, class Row>
+    void Walk(const PixelBox& clip, Row row, const std::array<float, 3>& weights = {}) const {
         const float left = std::min({top_.Position.x, middle_.Position.x, bottom_.Position.x});
         const float right = std::max({top_.Position.x, middle_.Position.x, bottom_.Position.x});
         if (FirstPixel(right) <= clip.left || FirstPixel(left) >= clip.right) return;
         const int end = std::min(FirstPixel(bottom_.Position.y), clip.bottom);
         for (int y = std::max(FirstPixel(top_.Position.y), clip.top); y < end; ++y) {
             const float level = float(y) + 0.5f;
-            Point from = Cross(top_, bottom_, level);
-            Point to =
-                level < middle_.Position.y ? Cross(top_, middle_, level) : Cross(middle_, bottom_, level);
+            Point from = Cross<kAll>(top_, bottom_, level, weights[0], weights[2]);
+            Point to = level < middle_.Position.y
+                           ? Cross<kAll>(top_, middle_, level, weights[0], weights[1])
+                           : Cross<kAll>(middle_, bottom_, level, weights[1], weights[2]);
             if (to.X < from.X) std::swap(from, to);
             row(y, from, to);
         }
@@ -112,9 +122,9 @@ public:
 
 private:
     struct Point {
-        float X, U, V;
-        std::uint32_t Tint;
-        /// 0 where the tint has gone, else 1, as a share of the way between the two.
+        float X, U = 0, V = 0;
+        std::uint32_t Tint = 0;
+        /// How much of the tint shows: 0 where it has gone, 1 where it is whole, and shares between.
         float Weight;
     };
 
@@ -129,9 +139,16 @@ private:
     }
     static constexpr float kFarthest = 1e7f;
 
-    static Point Cross(const Corner& upper, const Corner& lower, float level) {
+    /// Without `kAll`, the weights are those given for the two corners.
+    template <bool kAll>
+    static Point Cross(const Corner& upper, const Corner& lower, float level, float upperWeight,
+                       float lowerWeight) {
         const float t = Clamp01((level - upper.Position.y) / (lower.Position.y - upper.Position.y));
         const auto between = [t](float from, float to) { return from + (to - from) * t; };
+        if constexpr (!kAll) {
+            return {.X = between(upper.Position.x, lower.Position.x),
+                    .Weight = between(upperWeight, lowerWeight)};
+        }
         const std::uint32_t tint = upper.Tint == lower.Tint
                                        ? upper.Tint
                                        : Mix(upper.Tint, lower.Tint, std::uint32_t(t * 256 + 0.5f));
@@ -223,10 +240,32 @@ public:
     /// none, if its tinted corners lie where the run's map puts them. It is then covered by the run's one
     /// composite, through a mask that fades as its corners do.
     bool TakeFringe(const Corner& a, const Corner& b, const Corner& c) {
-        if (triangles_.empty() || tint_ == 0) return false;
+        if (triangles_.empty() || tint_ == 0 || shaded_) return false;
         for (const Corner* corner : {&a, &b, &c}) {
             if (corner->Tint != 0 && (corner->Tint != tint_ || !Fits(*corner))) return false;
         }
+        Add(a, b, c);
+        return true;
+    }
+
+    /// Takes a triangle whose corners are all white of some opacity, such as those of a band of light that
+    /// fades out to either side across a picture, if it fits the run: the run is then white, and its one
+    /// composite covers the triangle through a mask that fades as the corners do. Unlike a fringe's, each of
+    /// its corners must lie where the run's map puts it, as its faint corners still show: a band across the
+    /// slices of a box takes a run for each slice, and such a run takes no fringe.
+    bool TakeShade(const Corner& a, const Corner& b, const Corner& c) {
+        if (!IsShade(a, b, c)) return false;
+        if (!triangles_.empty()) {
+            if (tint_ != kWhite) return false;
+            if (!Fits(a) || !Fits(b) || !Fits(c)) return false;
+            Add(a, b, c);
+            return true;
+        }
+        const std::optional<Map> map = MapOf(a, b, c);
+        if (!map) return true;
+        tint_ = kWhite;
+        map_ = *map;
+        shaded_ = true;
         Add(a, b, c);
         return true;
     }
@@ -236,8 +275,14 @@ public:
         const PixelBox box = PixelBox::Around(Rect::Between(min_, max_)).Intersection(clip_);
         if (!box.Empty()) Composite(box);
         triangles_.clear();
+        shaded_ = false;
         min_ = Vec2(INFINITY);
         max_ = Vec2(-INFINITY);
+    }
+
+    /// White of some opacity on all corners.
+    static bool IsShade(const Corner& a, const Corner& b, const Corner& c) {
+        return IsFaintWhite(a.Tint) && IsFaintWhite(b.Tint) && IsFaintWhite(c.Tint);
     }
 
     /// One tint on all corners, which a run can carry.
@@ -304,7 +349,8 @@ private:
         mask_.assign(std::size_t(stride) * box.Height(), 0);
         spans_.assign(std::size_t(box.Height()), {});
         for (const auto& [top, middle, bottom] : triangles_) {
-            Triangle(*top, *middle, *bottom, nullptr).Cover(box, coverage, mask_.data(), stride, spans_);
+            Triangle(*top, *middle, *bottom, nullptr)
+                .Cover(box, tint_, coverage, mask_.data(), stride, spans_);
         }
         const PixmanImage mask(
             pixman_image_create_bits(PIXMAN_a8, box.Width(), box.Height(),
@@ -375,6 +421,8 @@ private:
         return image;
     }
 
+    static constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+
     /// White at some opacity, premultiplied.
     static bool IsFaintWhite(std::uint32_t tint) {
         const std::uint32_t alpha = tint >> 24;
@@ -388,6 +436,8 @@ private:
     std::vector<std::array<const Corner*, 3>> triangles_;
     std::uint32_t tint_ = 0;
     Map map_;
+    /// It began with a shade, whose faint corners are not those of a fringe.
+    bool shaded_ = false;
     Vec2 min_{INFINITY}, max_{-INFINITY};
     static constexpr int kBandRows = 8;
     std::vector<std::uint8_t> mask_;
@@ -401,13 +451,20 @@ void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& cli
                     bool translucent) {
     // A long line crosses a small box with few of its triangles, so only the corners of those are prepared.
     thread_local std::vector<Corner> corners;
-    thread_local std::vector<bool> prepared;
+    thread_local std::vector<std::uint8_t> prepared;
     corners.resize(mesh.Vertices.size());
     prepared.assign(mesh.Vertices.size(), false);
+    // Most corners share one of a few tints, such as a line's and its fringe's.
+    Color lastTint = Color::Hex(0x000000, 0);
+    std::uint32_t lastPremultiplied = Premultiplied(lastTint);
     const auto corner = [&](int index) {
         if (!prepared[std::size_t(index)]) {
             const Vertex& vertex = mesh.Vertices[std::size_t(index)];
-            corners[std::size_t(index)] = {vertex.Position, vertex.Uv, Premultiplied(vertex.Tint)};
+            if (vertex.Tint != lastTint) {
+                lastTint = vertex.Tint;
+                lastPremultiplied = Premultiplied(lastTint);
+            }
+            corners[std::size_t(index)] = {vertex.Position, vertex.Uv, lastPremultiplied};
             prepared[std::size_t(index)] = true;
         }
         return &corners[std::size_t(index)];
@@ -428,7 +485,12 @@ void PaintTriangles(const Mesh& mesh, const Raster* texture, const PixelBox& cli
         const auto [a, b, c] =
             Sorted(corner(mesh.Indices[at]), corner(mesh.Indices[at + 1]), corner(mesh.Indices[at + 2]));
         if (!Run::IsEven(*a, *b, *c)) {
-            if (!run.TakeFringe(*a, *b, *c)) Triangle(*a, *b, *c, texture).Paint(clip, target);
+            if (run.TakeFringe(*a, *b, *c) || run.TakeShade(*a, *b, *c)) continue;
+            if (Run::IsShade(*a, *b, *c)) {
+                run.Paint();
+                if (run.TakeShade(*a, *b, *c)) continue;
+            }
+            Triangle(*a, *b, *c, texture).Paint(clip, target);
         } else if (!run.Take(*a, *b, *c)) {
             run.Paint();
             run.Take(*a, *b, *c);

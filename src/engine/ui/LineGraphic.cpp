@@ -39,14 +39,13 @@ public:
 
     float Length() const { return distances_.empty() ? 0 : distances_.back(); }
 
-    /// The part between two distances; a dot when they are the same.
-    std::vector<Vec2> Part(float from, float to) const {
-        std::vector<Vec2> part{At(from)};
+    /// The part between two distances, into `part`; a dot when they are the same.
+    void Part(float from, float to, std::vector<Vec2>& part) const {
+        part.assign(1, At(from));
         for (std::size_t next = EndOfSegment(from + kTiny); distances_[next] < to - kTiny; ++next) {
             part.push_back(points_[next]);
         }
         if (to - from >= kTiny) part.push_back(At(to));
-        return part;
     }
 
 private:
@@ -140,18 +139,29 @@ void LineGraphic::Draw(DrawList& list, const Rect&) {
     const float pixelsPerUnit =
         std::sqrt(std::abs(toScreen.xAxis.x * toScreen.yAxis.y - toScreen.xAxis.y * toScreen.yAxis.x));
     const int capSteps = CapStepsFor(Thickness / 2 * pixelsPerUnit);
-    Shape shape{Points, LineList, Thickness, DashSpacing, DashLength, PatternOffset, Tint, capSteps};
-    if (shape != drawnShape_ || drawn_.empty()) {
-        drawn_.assign(1, {});
+    const Shape shape{LineList, Thickness, DashSpacing, DashLength, PatternOffset, Tint, capSteps};
+    if (shape != drawnShape_ || Points != drawnPoints_ || drawn_.empty()) {
+        // The meshes are made again in the room of the last ones, as a moving pattern makes them all anew
+        // in each of its steps.
+        std::size_t pieces = 1;
+        if (drawn_.empty()) drawn_.emplace_back();
+        drawn_.front().Vertices.clear();
+        drawn_.front().Indices.clear();
+        std::vector<Vec2> part;
         float offset = PatternOffset;
         for (const Path& path : PathsOf(*this)) {
             const float length = path.Length();
             if (length <= 0) continue;
             const auto addPart = [&](float from, float to) {
                 if (to < 0) return;
-                if (drawn_.back().Vertices.size() >= kPieceVertices) drawn_.emplace_back();
-                AddStroke(drawn_.back(), path.Part(std::max(from, 0.f), std::min(to, length)), Thickness / 2,
-                          Tint, capSteps);
+                if (drawn_[pieces - 1].Vertices.size() >= kPieceVertices) {
+                    if (pieces == drawn_.size()) drawn_.emplace_back();
+                    drawn_[pieces].Vertices.clear();
+                    drawn_[pieces].Indices.clear();
+                    ++pieces;
+                }
+                path.Part(std::max(from, 0.f), std::min(to, length), part);
+                AddStroke(drawn_[pieces - 1], part, Thickness / 2, Tint, capSteps);
             };
             if (DashSpacing > kTiny) {
                 const float start = std::fmod(offset, DashSpacing) - DashSpacing;
@@ -162,7 +172,9 @@ void LineGraphic::Draw(DrawList& list, const Rect&) {
             }
             offset -= length;
         }
-        drawnShape_ = std::move(shape);
+        drawn_.resize(pieces);
+        drawnShape_ = shape;
+        drawnPoints_ = Points;
     }
     for (const Mesh& piece : drawn_) list.AddMesh(piece);
 }

@@ -30,9 +30,9 @@ public:
     void Draw(DrawList& list, const Rect& rect) override;
 
 private:
-    /// What the last meshes were made of: a line that stays is not made again in every frame.
+    /// What the last meshes were made of, beside their points: a line that stays is not made again in every
+    /// frame, nor are its points copied to tell.
     struct Shape {
-        std::vector<Vec2> Points;
         bool LineList = false;
         float Thickness = 0, DashSpacing = 0, DashLength = 0, PatternOffset = 0;
         Color Tint;
@@ -41,6 +41,7 @@ private:
         bool operator==(const Shape&) const = default;
     };
     Shape drawnShape_;
+    std::vector<Vec2> drawnPoints_;
     std::vector<Mesh> drawn_;
 };
 

@@ -175,6 +175,34 @@ TEST(Drawing, ShadesATextureByTheBlendOfItsCornersTintsAcrossEachRow) {
     }
 }
 
+TEST(Drawing, ShadesABandOfLightAcrossSlicesOfATextureAsEachSliceReadsIt) {
+    // Two slices that meet with the same place on a ramp but stretch it differently, as those of a box do,
+    // under a band of white that is brightest where they meet: the faint corners of either slice must read
+    // the ramp where that slice puts them, whether its triangles are painted together or one by one.
+    constexpr int kTexels = 16, kWidth = 64, kHeight = 16;
+    Raster ramp(kTexels, 1);
+    for (int x = 0; x < kTexels; ++x) ramp.Pixels[std::size_t(x)] = 0xFF000000 | std::uint32_t(x * 16) << 16;
+    const Color dark(1, 1, 1, 0), bright(1, 1, 1, 1);
+    Mesh band;
+    band.Vertices = {{{0, 0}, dark, {0, 0}},       {{32, 0}, bright, {0.5f, 0}},
+                     {{0, kHeight}, dark, {0, 1}}, {{32, kHeight}, bright, {0.5f, 1}},
+                     {{64, 0}, dark, {0.6f, 0}},   {{64, kHeight}, dark, {0.6f, 1}}};
+    band.Indices = {0, 1, 2, 2, 1, 3, 1, 4, 3, 3, 4, 5};
+    Raster whole(kWidth, kHeight), apart(kWidth, kHeight);
+    whole.Pixels.assign(whole.Pixels.size(), 0xFF000000);
+    apart.Pixels = whole.Pixels;
+    const PixelBox box{0, 0, kWidth, kHeight};
+    PaintTriangles(band, &ramp, box, whole);
+    for (std::size_t at = 0; at < band.Indices.size(); at += 3) {
+        PaintTriangles({band.Vertices, {band.Indices[at], band.Indices[at + 1], band.Indices[at + 2]}}, &ramp,
+                       box, apart);
+    }
+    for (std::size_t at = 0; at < whole.Pixels.size(); ++at)
+        ASSERT_NEAR(int(whole.Pixels[at] >> 16 & 255), int(apart.Pixels[at] >> 16 & 255), 3) << at;
+    // Where the second slice's band is half faded, it reads the ramp at 0.55 of its way.
+    EXPECT_NEAR(int(whole.Pixels[8 * kWidth + 48] >> 16 & 255), 0.55 * kTexels * 16 * 0.5, 6);
+}
+
 TEST(Drawing, TrianglesOfDifferentTintsMeetAlongASlantWithoutGapOrOverlap) {
     // Each tint is painted as a run of its own, so the seam between them is where a fault would show.
     Mesh halves;
@@ -200,24 +228,29 @@ TEST(Drawing, TrianglesOfDifferentTintsMeetAlongASlantWithoutGapOrOverlap) {
 
 TEST(Drawing, FadesTheFringeOfATurnedMeshAsItsTrianglesWouldOneByOne) {
     // A turned fan, like a slice of a wheel, whose fringe is laid with its inside in one composite: painted
-    // triangle by triangle, each fringe triangle takes the blending of its own corners instead.
+    // triangle by triangle, each fringe triangle takes the blending of its own corners instead. A fan that
+    // shades from one white to another, as a band of light does, goes into one composite with its fringe too.
     Raster plain(4, 4);
     plain.Pixels.assign(plain.Pixels.size(), 0xFF3060C0);
     struct Case {
         const char* Name;
         const Raster* Texture;
         Color Tint;
+        /// Of the corners round the centre, when it differs.
+        std::optional<Color> Rim;
     };
-    for (const Case& each :
-         {Case{"solid", nullptr, Color::Hex(0xE8484F, 0.8f)}, Case{"textured", &plain, {}},
-          Case{"tinted", &plain, Color::Hex(0x40FF80)}, Case{"faint", &plain, kHalfWhite}}) {
+    for (const Case& each : {Case{"solid", nullptr, Color::Hex(0xE8484F, 0.8f)}, Case{"textured", &plain, {}},
+                             Case{"tinted", &plain, Color::Hex(0x40FF80)}, Case{"faint", &plain, kHalfWhite},
+                             Case{"shaded", &plain, Color(1, 1, 1, 0.9f), Color(1, 1, 1, 0.3f)},
+                             Case{"shaded solid", nullptr, Color(1, 1, 1, 0.2f), Color(1, 1, 1, 0.7f)}}) {
         Mesh fan;
         const Vec2 centre(40, 36);
         fan.Vertices.push_back({centre, each.Tint, {0.5f, 0.5f}});
         for (int ray = 0; ray <= 3; ++ray) {
             const float angle = glm::radians(17.f + 25.f * float(ray));
             const Vec2 way(std::cos(angle), std::sin(angle));
-            fan.Vertices.push_back({centre + 30.f * way, each.Tint, Vec2(0.5f) + 0.5f * way});
+            fan.Vertices.push_back(
+                {centre + 30.f * way, each.Rim.value_or(each.Tint), Vec2(0.5f) + 0.5f * way});
             if (ray > 0) fan.Indices.insert(fan.Indices.end(), {0, ray, ray + 1});
         }
         fan.Feather(1);
@@ -1573,6 +1606,31 @@ TEST(LineGraphic, RepaintsALongDottedLineOnlyAlongItWhenItsDotsMove) {
     ExpectChangesCovered(before, after, boxes);
     EXPECT_GT(PixelsOf(boxes), 400 * 4);
     EXPECT_LT(PixelsOf(boxes), 400 * 400 / 4);
+}
+
+TEST(LineGraphic, DrawsOnlyWhatIsLeftOfALineThatShrinks) {
+    // Its meshes are made again in the room of the last ones, of which those beyond the new end must go.
+    auto& line = Scenes::ActiveRoot().AddChild("Line").Add<LineGraphic>();
+    line.Thickness = 4;
+    line.DashSpacing = 10;
+    const auto drawn = [&] {
+        DrawList list;
+        line.Draw(list, {});
+        float farthest = 0;
+        for (const auto& item : list.Items()) {
+            for (const Vertex& vertex : std::get<DrawList::MeshItem>(item.What).Shape.Vertices)
+                farthest = std::max(farthest, vertex.Position.x);
+        }
+        return std::pair(list.Items().size(), farthest);
+    };
+    line.Points = {{0, 0}, {400, 0}};
+    const auto [longPieces, longEnd] = drawn();
+    line.Points = {{0, 0}, {25, 0}};
+    const auto [shortPieces, shortEnd] = drawn();
+    EXPECT_GT(longEnd, 398);
+    EXPECT_LT(shortPieces, longPieces);
+    // The last dot, at 20, reaches out by its radius.
+    EXPECT_NEAR(shortEnd, 22, 0.1f);
 }
 
 TEST(LineGraphic, DrawsATranslucentLineEvenlyAndShiftsItsDots) {
