@@ -552,6 +552,26 @@ void LeaveOutCovered(std::span<const PaintStep* const> kept, const CoverFinder& 
                      std::vector<PixelBox>& changed, std::vector<std::size_t>& under) {
     static thread_local std::vector<PixelBox> hidden, parts, rest, left;
     static thread_local std::vector<std::size_t> leftUnder;
+    // A disc that turns in place gives the same bands twice, for where it was and where it is; each is cut
+    // once, as for the one of them that the fewest steps lie above.
+    static thread_local std::vector<std::pair<PixelBox, std::size_t>> sorted;
+    sorted.clear();
+    for (std::size_t box = 0; box < changed.size(); ++box) sorted.emplace_back(changed[box], under[box]);
+    const auto order = [](const std::pair<PixelBox, std::size_t>& a,
+                          const std::pair<PixelBox, std::size_t>& b) {
+        const auto& [one, oneUnder] = a;
+        const auto& [other, otherUnder] = b;
+        return std::tie(one.top, one.left, one.bottom, one.right, otherUnder) <
+               std::tie(other.top, other.left, other.bottom, other.right, oneUnder);
+    };
+    std::ranges::sort(sorted, order);
+    changed.clear();
+    under.clear();
+    for (const auto& [box, count] : sorted) {
+        if (!changed.empty() && changed.back() == box) continue;
+        changed.push_back(box);
+        under.push_back(count);
+    }
     for (std::size_t above = kept.size(); above-- > 0;) {
         const PaintStep& step = *kept[above];
         PixelBox near;
