@@ -589,6 +589,62 @@ std::vector<PixelBox> MergedBoxes(std::vector<PixelBox> boxes, std::int64_t boxC
     return apart;
 }
 
+/// Takes out of each of `changed` what a step of `kept` above it hides, as `covers` finds; `under` tells how
+/// many of `kept` lie under each box.
+void LeaveOutCovered(std::span<const PaintStep* const> kept, const CoverFinder& covers,
+                     std::vector<PixelBox>& changed, std::vector<std::size_t>& under) {
+    static thread_local std::vector<PixelBox> hidden, parts, rest, left;
+    static thread_local std::vector<std::size_t> leftUnder;
+    // A disc that turns in place gives the same bands twice, for where it was and where it is; each is cut
+    // once, as for the one of them that the fewest steps lie above.
+    static thread_local std::vector<std::pair<PixelBox, std::size_t>> sorted;
+    sorted.clear();
+    for (std::size_t box = 0; box < changed.size(); ++box) sorted.emplace_back(changed[box], under[box]);
+    const auto order = [](const std::pair<PixelBox, std::size_t>& a,
+                          const std::pair<PixelBox, std::size_t>& b) {
+        const auto& [one, oneUnder] = a;
+        const auto& [other, otherUnder] = b;
+        return std::tie(one.top, one.left, one.bottom, one.right, otherUnder) <
+               std::tie(other.top, other.left, other.bottom, other.right, oneUnder);
+    };
+    std::ranges::sort(sorted, order);
+    changed.clear();
+    under.clear();
+    for (const auto& [box, count] : sorted) {
+        if (!changed.empty() && changed.back() == box) continue;
+        changed.push_back(box);
+        under.push_back(count);
+    }
+    for (std::size_t above = kept.size(); above-- > 0;) {
+        const PaintStep& step = *kept[above];
+        PixelBox near;
+        for (std::size_t box = 0; box < changed.size(); ++box) {
+            if (under[box] <= above) near = near.Union(changed[box].Intersection(step.Bounds));
+        }
+        if (near.Empty()) continue;
+        hidden.clear();
+        covers(step, near, hidden);
+        if (hidden.empty()) continue;
+        left.clear();
+        leftUnder.clear();
+        for (std::size_t box = 0; box < changed.size(); ++box) {
+            parts.assign(1, changed[box]);
+            if (under[box] <= above) {
+                for (const PixelBox& cover : hidden) {
+                    if (cover.Intersection(changed[box]).Empty()) continue;
+                    rest.clear();
+                    for (const PixelBox& part : parts) AddOutside(part, cover, rest);
+                    std::swap(parts, rest);
+                }
+            }
+            left.insert(left.end(), parts.begin(), parts.end());
+            leftUnder.resize(left.size(), under[box]);
+        }
+        changed.assign(left.begin(), left.end());
+        under.assign(leftUnder.begin(), leftUnder.end());
+    }
+}
+
 }  // namespace
 
 FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& cache) {
@@ -617,7 +673,8 @@ std::optional<FramePlan> PlanFrameUnlessWaiting(const DrawList& list, int width,
     return plan;
 }
 
-std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& after) {
+std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& after,
+                                     const CoverFinder& covers) {
     std::span<const PaintStep> old = before, fresh = after;
     while (!old.empty() && !fresh.empty() && old.front() == fresh.front()) {
         old = old.subspan(1);
@@ -627,14 +684,21 @@ std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& a
         old = old.first(old.size() - 1);
         fresh = fresh.first(fresh.size() - 1);
     }
+    // The steps above all that changed.
+    const std::size_t above = after.size() - std::size_t(fresh.data() - after.data()) - fresh.size();
 
     const std::int64_t boxCost = kBoxPixels + kStepPixels * std::int64_t(after.size());
     std::vector<PixelBox> changed;
+    // The steps that both plans keep, from the bottom, and for each changed box how many of them lie under
+    // it.
+    std::vector<const PaintStep*> kept;
+    std::vector<std::size_t> under;
     // A turned disc touches only what lies around its middle.
     const auto add = [&](std::span<const PaintStep> steps) {
         for (const PaintStep& step : steps) {
             if (!AddTurnedReach(step, changed)) changed.push_back(step.Bounds);
         }
+        under.resize(changed.size(), kept.size());
     };
     // Steps that both plans have in the same order look the same outside the boxes of all the others. A step
     // is looked for only a little way ahead, which finds what a few insertions or removals have shifted.
@@ -647,6 +711,7 @@ std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& a
     };
     while (!old.empty() && !fresh.empty()) {
         if (old.front() == fresh.front()) {
+            kept.push_back(&fresh.front());
             old = old.subspan(1);
             fresh = fresh.subspan(1);
         } else if (const std::size_t inserted = find(fresh, old.front()); inserted < fresh.size()) {
@@ -663,6 +728,7 @@ std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& a
                 add(fresh.first(1));
             } else if (JoinCost(was, is, boxCost) <= 0) {
                 changed.push_back(was.Union(is));
+                under.push_back(kept.size());
             } else {
                 add(old.first(1));
                 add(fresh.first(1));
@@ -673,6 +739,10 @@ std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& a
     }
     add(old);
     add(fresh);
+    if (covers) {
+        for (const PaintStep& step : std::span(after).last(above)) kept.push_back(&step);
+        LeaveOutCovered(kept, covers, changed, under);
+    }
     return MergedBoxes(std::move(changed), boxCost);
 }
 

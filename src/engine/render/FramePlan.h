@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,8 +44,14 @@ FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& ca
 std::optional<FramePlan> PlanFrameUnlessWaiting(const DrawList& list, int width, int height,
                                                 RasterCache& cache);
 
+/// Adds boxes of the target, within a box, that a step hides: nothing under it shows there.
+using CoverFinder = std::function<void(const PaintStep&, const PixelBox& within, std::vector<PixelBox>&)>;
+
 /// A few boxes that hold every pixel in which two plans may differ, none overlapping another. What keeps its
-/// place among the steps that stay is left out, so a card that moves costs its old and new places.
-std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& after);
+/// place among the steps that stay is left out, so a card that moves costs its old and new places. Given
+/// `covers`, what a step that stays hides of the changes under it is left out as well, as a ring above a
+/// turning disc hides its edge.
+std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& after,
+                                     const CoverFinder& covers = {});
 
 }  // namespace engine

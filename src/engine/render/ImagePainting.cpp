@@ -401,6 +401,12 @@ double Square(double value) {
     return value * value;
 }
 
+/// The greatest multiple of `step` that is not above `value`.
+int FloorTo(int value, int step) {
+    const int whole = value / step * step;
+    return whole > value ? whole - step : whole;
+}
+
 /// Turns, mirrors and scales alike in every direction, so that a circle stays a circle.
 bool IsSimilarity(const Affine& map) {
     const glm::dvec2 x(map.xAxis), y(map.yAxis);
@@ -607,13 +613,13 @@ bool IsTurnedAsItIs(const PaintStep& step) {
     return step.Image && step.Shape.Indices.empty() && !step.IsUpright() && step.Tint.WithAlpha(1) == Color{};
 }
 
-void AddTurnedCover(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes) {
+void AddTurnedCover(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes, int rows) {
     if (!IsTurnedAsItIs(step) || step.Tint.a < 1 || !IsSimilarity(step.Placement)) return;
     const Roundness& round = Roundnesses::OfThisThread().Of(step.Image);
     // A pixel whose centre lies within this of the middle reads four opaque pixels of the image.
     const double radius = (double(round.Opaque) - 1.5) * glm::length(glm::dvec2(step.Placement.xAxis)) - 0.01;
     if (radius < 8) return;
-    AddRoundCover(glm::dvec2(step.Placement * round.Middle), 0, radius, within, boxes);
+    AddRoundCover(glm::dvec2(step.Placement * round.Middle), 0, radius, within, boxes, rows);
 }
 
 bool AddTurnedReach(const PaintStep& step, std::vector<PixelBox>& boxes) {
@@ -623,14 +629,14 @@ bool AddTurnedReach(const PaintStep& step, std::vector<PixelBox>& boxes) {
     // As far as `PaintTurned` goes along a row, and a pixel beyond.
     const glm::dvec2 middle(step.Placement * round.Middle);
     const double reach = (double(round.Reach) + 1.5) * glm::length(glm::dvec2(step.Placement.xAxis)) + 2.5;
-    constexpr int kBand = 16;
     const PixelBox& within = step.Bounds;
     const std::size_t first = boxes.size();
     std::int64_t pixels = 0;
     const int top = std::max(within.top, int(std::floor(middle.y - reach))),
               bottom = std::min(within.bottom, int(std::ceil(middle.y + reach)));
-    for (int band = top; band < bottom; band += kBand) {
-        const int last = std::min(band + kBand, bottom);
+    // On whole bands of the target, as covers are, so that a cover's bands meet these.
+    for (int start = FloorTo(top, kRoundBand); start < bottom; start += kRoundBand) {
+        const int band = std::max(start, top), last = std::min(start + kRoundBand, bottom);
         // The row of the band nearest to the middle is the widest.
         const double nearest = std::clamp(middle.y, double(band) + 0.5, double(last) - 0.5) - middle.y;
         const double across = Square(reach) - Square(nearest);
@@ -651,10 +657,9 @@ bool AddTurnedReach(const PaintStep& step, std::vector<PixelBox>& boxes) {
 }
 
 void AddRoundCover(glm::dvec2 middle, double inside, double outside, const PixelBox& within,
-                   std::vector<PixelBox>& boxes) {
+                   std::vector<PixelBox>& boxes, int rows) {
     // In bands, each as wide as its row farthest from the middle allows, less the widest hole of its row
     // nearest to it.
-    constexpr int kBand = 24;
     const auto add = [&](double from, double to, int band, int last) {
         const PixelBox box =
             PixelBox{int(std::ceil(from - 0.5)), band, int(std::floor(to - 0.5)) + 1, last + 1}.Intersection(
@@ -663,8 +668,8 @@ void AddRoundCover(glm::dvec2 middle, double inside, double outside, const Pixel
     };
     const int top = int(std::ceil(middle.y - outside - 0.5)),
               bottom = int(std::floor(middle.y + outside - 0.5));
-    for (int band = top; band <= bottom; band += kBand) {
-        const int last = std::min(band + kBand - 1, bottom);
+    for (int start = FloorTo(top, rows); start <= bottom; start += rows) {
+        const int band = std::max(start, top), last = std::min(start + rows - 1, bottom);
         if (last < within.top || band >= within.bottom) continue;
         const double ends[] = {double(band) + 0.5 - middle.y, double(last) + 0.5 - middle.y};
         const double farthest = std::max(std::abs(ends[0]), std::abs(ends[1]));

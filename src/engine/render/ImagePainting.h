@@ -37,9 +37,16 @@ void PaintTurned(const Raster& image, const Affine& placement, float alpha, cons
 /// Laid by `PaintTurned`, as it is: turned and bearing no colour.
 bool IsTurnedAsItIs(const PaintStep& step);
 
+/// Rows of the bands in which the round reach of a turned image is given, each on a multiple of them from the
+/// target's top.
+constexpr int kRoundBand = 16;
+/// Rows of the bands of a round cover, by default: fewer parts than the reach's, for painting.
+constexpr int kRoundCoverBand = 24;
+
 /// Adds the boxes of the target, within `within`, that the turned image of `step` hides whichever way it is
-/// turned: those within its opaque middle.
-void AddTurnedCover(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes);
+/// turned: those within its opaque middle, in bands of `rows`.
+void AddTurnedCover(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes,
+                    int rows = kRoundCoverBand);
 
 /// Adds boxes that hold every pixel of the target that the turned image of `step` may touch, whichever way it
 /// is turned: those near the circle beyond which it is transparent, in bands of rows, or its bounds where
@@ -51,9 +58,10 @@ bool AddTurnedReach(const PaintStep& step, std::vector<PixelBox>& boxes);
 /// widest such ring, or nothing.
 std::pair<float, float> OpaqueRingOf(const Raster& image);
 
-/// Adds boxes of pixels, within `within`, whose centres lie between `inside` and `outside` of `middle`.
+/// Adds boxes of pixels, within `within`, whose centres lie between `inside` and `outside` of `middle`, in
+/// bands of `rows`, each on a multiple of them from the target's top.
 void AddRoundCover(glm::dvec2 middle, double inside, double outside, const PixelBox& within,
-                   std::vector<PixelBox>& boxes);
+                   std::vector<PixelBox>& boxes, int rows = kRoundCoverBand);
 
 /// Lets `PaintTurned` read eight pixels at a time where the processor can, as it does unless told otherwise;
 /// the narrower way gives the same pixels.

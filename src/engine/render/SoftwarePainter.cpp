@@ -168,7 +168,7 @@ public:
             next.Pixels.Width != frame_.Width || next.Pixels.Height != frame_.Height) {
             Aim(next.Pixels);
         }
-        changed_ = ChangedRegions(shown_, plan);
+        changed_ = ChangedRegions(shown_, plan, hidden_);
         for (const PixelBox& box : changed_) {
             Region uncovered(box);
             FindShown(plan, uncovered);
@@ -348,6 +348,17 @@ private:
         return kept->second.get();
     }
 
+    /// Adds what a step hides within `within`, in bands that meet those of a turned image's reach, where it
+    /// is worth leaving out.
+    void AddCovers(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes) {
+        lastImage_ = nullptr;
+        if (const PixelBox cover = Cover(step).Intersection(within);
+            !cover.Empty() && cover.Area() >= kLeastCover)
+            boxes.push_back(cover);
+        AddTurnedCover(step, within, boxes, kRoundBand);
+        AddRingCover(step, within, boxes, kRoundBand);
+    }
+
     /// What of the target a step hides: nothing shows through it there.
     PixelBox Cover(const PaintStep& step) {
         if (step.IsOpaque()) return step.Bounds;
@@ -374,14 +385,16 @@ private:
 
     /// Adds what the opaque ring or round middle of a plain copy hides within `within`, as the wheel's rim
     /// and hub do.
-    void AddRingCover(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes) {
+    void AddRingCover(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes,
+                      int rows = kRoundCoverBand) {
         if (!step.Image || step.Tint.a < 1 || !step.Shape.Indices.empty() || !step.IsPlainCopy()) return;
         const auto [inside, outside] = MiddlesFor(step).Ring;
         if (outside - inside < kLeastRingWidth) return;
         const Raster& raster = step.Image->Pixels;
         const glm::dvec2 middle =
             glm::dvec2(glm::round(step.Placement.origin)) + glm::dvec2(raster.Width, raster.Height) / 2.0;
-        AddRoundCover(middle, inside > 0 ? double(inside) + 0.01 : 0, double(outside) - 0.01, within, boxes);
+        AddRoundCover(middle, inside > 0 ? double(inside) + 0.01 : 0, double(outside) - 0.01, within, boxes,
+                      rows);
     }
 
     /// Adds boxes of the target, within `within`, inside the round clear middle of a plain copy, as of the
@@ -439,6 +452,9 @@ private:
     PixmanImage canvas_{nullptr, pixman_image_unref};
     FramePlan shown_;
     std::vector<PixelBox> changed_;
+    /// What the steps of a plan hide of the changes under them.
+    const CoverFinder hidden_ = [this](const PaintStep& step, const PixelBox& within,
+                                       std::vector<PixelBox>& boxes) { AddCovers(step, within, boxes); };
     std::vector<Shown> shownParts_;
     /// Regions for the parts that show in pieces, kept from box to box; the first `usedRegions_` are taken.
     std::vector<std::unique_ptr<Region>> regions_;

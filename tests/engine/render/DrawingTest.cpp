@@ -738,6 +738,9 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(window.Pixels.data(), kSize, kSize, 32,
                                                               kSize * 4, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    // The pixels under the ring beside the middle, in the frames that turn in place, and those of them
+    // repainted.
+    int underRing = 0, ringRepainted = 0;
     {
         const std::unique_ptr<Painter> painter = Painter::ForSoftware(target);
         for (const auto& [at, degrees, alpha] : frames) {
@@ -751,8 +754,22 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
                 differ += (window.Pixels[at] ^ wanted.Pixels[at]) & 0xFFFFFF ? 1 : 0;
             }
             EXPECT_EQ(differ, 0) << degrees;
+            // Turning in place, the disc's edge lies under the ring, which hides it.
+            if (degrees > 0 && degrees < 30) {
+                const std::vector<PixelBox> changed = painter->Changed().value_or(std::vector<PixelBox>{});
+                for (int y = 64; y < 96; ++y) {
+                    for (int x = 0; x < kSize; ++x) {
+                        const float distance = std::hypot(float(x) + 0.5f - 80, float(y) + 0.5f - 80);
+                        if (distance < 44 || distance > 52) continue;
+                        ++underRing;
+                        for (const PixelBox& box : changed)
+                            ringRepainted += box.Contains({x, y, x + 1, y + 1});
+                    }
+                }
+            }
         }
     }
+    EXPECT_LT(ringRepainted * 2, underRing);
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(surface);
 }
@@ -1527,6 +1544,75 @@ TEST(ChangedRegions, HoldWhatChangedInBoxesApartAndJoinOnlyWhatIsCheaperAsOne) {
             EXPECT_EQ(boxes.size(), *change.boxes);
         }
         EXPECT_LE(PixelsOf(boxes), change.mostPixels);
+    }
+}
+
+TEST(ChangedRegions, LeaveOutWhatAStepThatStaysHidesOfTheChangesUnderIt) {
+    // The finder takes opaque fills as covers.
+    const CoverFinder opaque = [](const PaintStep& step, const PixelBox& within,
+                                  std::vector<PixelBox>& boxes) {
+        if (step.IsOpaque()) boxes.push_back(step.Bounds.Intersection(within));
+    };
+    const Color solid = Color::Hex(0x3060C0);
+    const PixelBox lid{100, 100, 300, 300};
+    const auto plan = [&](std::vector<std::pair<PixelBox, Color>> steps) {
+        FramePlan made{{PixelBox{0, 0, 400, 400}, Color::Hex(0x000000)}};
+        for (const auto& [box, tint] : steps) made.push_back({box, tint});
+        return made;
+    };
+    const PixelBox under{150, 150, 200, 200}, underMoved{158, 150, 208, 200};
+    const PixelBox across{80, 150, 130, 200}, acrossMoved{70, 150, 120, 200};
+    std::vector<std::pair<PixelBox, Color>> many, manyMoved;
+    for (int step = 0; step < 20; ++step) {
+        many.push_back({{110 + step * 9, 120, 118 + step * 9, 128}, kHalfWhite});
+        manyMoved.push_back({{110 + step * 9, 123, 118 + step * 9, 131}, kHalfWhite});
+    }
+    many.push_back({lid, solid});
+    manyMoved.push_back({lid, solid});
+    const struct {
+        const char* What;
+        FramePlan Before, After;
+        std::int64_t MostPixels;
+    } cases[] = {
+        {"a move wholly under a lid", plan({{under, kHalfWhite}, {lid, solid}}),
+         plan({{underMoved, kHalfWhite}, {lid, solid}}), 0},
+        {"a move partly under a lid", plan({{across, kHalfWhite}, {lid, solid}}),
+         plan({{acrossMoved, kHalfWhite}, {lid, solid}}), 30 * 50},
+        {"a move over a lid and two on either side under it",
+         plan({{across, kHalfWhite}, {{280, 150, 330, 200}, kHalfWhite}, {lid, solid}, {under, kHalfWhite}}),
+         plan({{acrossMoved, kHalfWhite},
+               {{290, 150, 340, 200}, kHalfWhite},
+               {lid, solid},
+               {underMoved, kHalfWhite}}),
+         30 * 50 + 40 * 50 + 58 * 50},
+        {"a lid that moves", plan({{under, kHalfWhite}, {lid, solid}}),
+         plan({{under, kHalfWhite}, {{104, 100, 304, 300}, solid}}), 204 * 200},
+        {"a move under a lid that changes above one that stays",
+         plan({{under, kHalfWhite}, {lid, solid}, {{140, 140, 220, 220}, kHalfWhite}}),
+         plan({{underMoved, kHalfWhite}, {lid, solid}, {{140, 140, 220, 221}, kHalfWhite}}), 80 * 81},
+        {"steps inserted and removed under a lid",
+         plan({{under, kHalfWhite}, {across, kHalfWhite}, {lid, solid}}),
+         plan({{across, kHalfWhite}, {underMoved, kHalfWhite}, {{20, 20, 40, 40}, kHalfWhite}, {lid, solid}}),
+         20 * 50 + 20 * 20},
+        {"many moves under a lid", plan(many), plan(manyMoved), 0},
+    };
+    for (const auto& [what, before, after, mostPixels] : cases) {
+        SCOPED_TRACE(what);
+        const std::vector<PixelBox> boxes = ChangedRegions(before, after, opaque);
+        Raster was(400, 400), is(400, 400);
+        PaintSteps(before, was);
+        PaintSteps(after, is);
+        std::vector<bool> covered(400 * 400);
+        for (const PixelBox& box : boxes) {
+            for (int y = box.top; y < box.bottom; ++y) {
+                for (int x = box.left; x < box.right; ++x) covered[y * 400 + x] = true;
+            }
+        }
+        for (std::size_t at = 0; at < was.Pixels.size(); ++at) {
+            if (was.Pixels[at] == is.Pixels[at]) continue;
+            ASSERT_TRUE(covered[at]) << at % 400 << ", " << at / 400;
+        }
+        EXPECT_LE(PixelsOf(boxes), mostPixels);
     }
 }
 
