@@ -346,16 +346,18 @@ public:
     void BeginPlan() { last_ = std::exchange(fresh_, {}); }
     /// The plan is made again: what the first try kept does not count.
     void Replan() { fresh_.clear(); }
+    /// Keeps a group that `PictureFor` found changed, so that the next plans find it.
+    void Keep(FramePlan contents, const Affine& placement) {
+        fresh_.push_back({std::move(contents), placement});
+    }
 
     /// The picture of `contents` if it only moved since the last plan, made if it must; null when the
     /// group changed, or rests unless `atRest`, and is then better drawn as it is. Good until the next call.
-    const GroupPicture* PictureFor(FramePlan contents, const Affine& placement, PixelBox size,
+    /// A group that changed is not kept for the next plans unless it is given to `Keep`.
+    const GroupPicture* PictureFor(const FramePlan& contents, const Affine& placement, PixelBox size,
                                    bool atRest = false) {
         const auto kept = std::ranges::find(last_, contents, &GroupPicture::Contents);
-        if (kept == last_.end()) {
-            fresh_.push_back({std::move(contents), placement});
-            return nullptr;
-        }
+        if (kept == last_.end()) return nullptr;
         const bool moved = kept->Placement != placement;
         GroupPicture& group = fresh_.emplace_back(std::move(*kept));
         last_.erase(kept);
@@ -471,11 +473,17 @@ private:
         const PixelBox size{0, 0, used.Width() + 2, used.Height() + 2};
         const Affine placement = onWholePixels ? Affine{.origin = glm::floor(map.origin + 0.5f) - shift}
                                                : map * upright.Inverse() * Affine{.origin = -shift};
-        FramePlan laid = onWholePixels ? steps : FramePlan{};
-        const GroupPicture* picture =
-            GroupPictures::OfThisThread().PictureFor(std::move(steps), placement, size, onWholePixels);
-        if (!picture && onWholePixels) return Lay(std::move(laid), placement.origin, inside.Clip);
-        if (!picture) return Plan(contents, inside);
+        GroupPictures& pictures = GroupPictures::OfThisThread();
+        const GroupPicture* picture = pictures.PictureFor(steps, placement, size, onWholePixels);
+        // Only a group that is drawn as it is needs its steps beside those kept.
+        if (!picture && onWholePixels) {
+            pictures.Keep(steps, placement);
+            return Lay(std::move(steps), placement.origin, inside.Clip);
+        }
+        if (!picture) {
+            pictures.Keep(std::move(steps), placement);
+            return Plan(contents, inside);
+        }
 
         // Where the group shows: around its outline, with room for the pixels' own width and the filter.
         const GroupPicture::Cut& cut = picture->Picture;
