@@ -27,9 +27,11 @@ Edge MakeEdge(const Mesh& mesh, int from, int to, int inner) {
     return {{first.first, first.second, second.first, second.second}, from, to, inner};
 }
 
-/// The edges that only one triangle has.
-std::vector<Edge> Outline(const Mesh& mesh) {
-    std::vector<Edge> edges;
+/// The edges that only one triangle has, into `outline`. `edges` is room to sort them in. Both are kept by
+/// the caller from mesh to mesh, as a mesh that changes every frame is feathered every frame.
+void Outline(const Mesh& mesh, std::vector<Edge>& edges, std::vector<Edge>& outline) {
+    edges.clear();
+    outline.clear();
     for (std::size_t at = 0; at + 2 < mesh.Indices.size(); at += 3) {
         const int a = mesh.Indices[at], b = mesh.Indices[at + 1], c = mesh.Indices[at + 2];
         const Vec2 corner = mesh.Vertices[a].Position;
@@ -39,13 +41,11 @@ std::vector<Edge> Outline(const Mesh& mesh) {
     }
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.Place < b.Place; });
 
-    std::vector<Edge> outline;
     for (std::size_t at = 0; at < edges.size(); ++at) {
         const bool shared = (at > 0 && edges[at - 1].Place == edges[at].Place) ||
                             (at + 1 < edges.size() && edges[at + 1].Place == edges[at].Place);
         if (!shared) outline.push_back(edges[at]);
     }
-    return outline;
 }
 
 Vec2 OutwardNormal(const Mesh& mesh, const Edge& edge) {
@@ -70,22 +70,28 @@ void Mesh::AddQuad(const Rect& area, Color tint, const Rect& uv) {
 }
 
 void Mesh::Feather(float width) {
-    const std::vector<Edge> outline = Outline(*this);
-    if (std::ranges::none_of(outline, IsSlanted)) return;
-
     struct Corner {
         Vec2 Normals{0};
         float Edges = 0;
         int Outer = -1;
     };
-    std::vector<Corner> corners(Vertices.size());
+    thread_local std::vector<Edge> edges, outline;
+    thread_local std::vector<Corner> corners;
+    Outline(*this, edges, outline);
+    if (std::ranges::none_of(outline, IsSlanted)) return;
+
+    corners.assign(Vertices.size(), {});
+    int outerCorners = 0;
     for (const Edge& edge : outline) {
         const Vec2 normal = OutwardNormal(*this, edge);
         for (const int end : {edge.From, edge.To}) {
             corners[end].Normals += normal;
+            outerCorners += corners[end].Edges == 0;
             ++corners[end].Edges;
         }
     }
+    Vertices.reserve(Vertices.size() + std::size_t(outerCorners));
+    Indices.reserve(Indices.size() + 6 * outline.size());
     for (std::size_t index = 0; index < corners.size(); ++index) {
         Corner& corner = corners[index];
         if (corner.Edges == 0) continue;
