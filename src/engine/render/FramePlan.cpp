@@ -129,7 +129,11 @@ public:
     }
 
     PaintStep operator()(const DrawList::MeshItem& item) const {
-        PaintStep step{.Shape = item.Shape};
+        PaintStep step;
+        // With room for the fringe of a quad, which a small mesh that changes gets in every plan.
+        step.Shape.Vertices.reserve(2 * item.Shape.Vertices.size());
+        step.Shape.Indices.reserve(5 * item.Shape.Indices.size());
+        step.Shape = item.Shape;
         Vec2 min(INFINITY), max(-INFINITY);
         for (Vertex& vertex : step.Shape.Vertices) {
             vertex = {toTarget_ * vertex.Position, Faded(vertex.Tint), {vertex.Uv.x, 1 - vertex.Uv.y}};
