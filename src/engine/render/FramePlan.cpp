@@ -171,6 +171,9 @@ public:
             if (step.Bounds.Empty()) return {};
             step.Shape = kept->Feathered;
         } else {
+            // With room for the fringe of a quad, which a small mesh that changes gets in every plan.
+            step.Shape.Vertices.reserve(2 * item.Shape.Vertices.size());
+            step.Shape.Indices.reserve(5 * item.Shape.Indices.size());
             step.Shape = item.Shape;
             Vec2 min(INFINITY), max(-INFINITY);
             for (Vertex& vertex : step.Shape.Vertices) {

@@ -77,12 +77,24 @@ void RasterCache::BeginFrame(std::int64_t screenPixels, bool exact) {
 
 std::shared_ptr<Rendition> RasterCache::Get(const Artwork& art, const Request& asked) {
     Family& family = families_[art];
+    // With no job that could bring a better one, the same request finds the same rendition.
+    const Request& last = family.LastAsked;
+    if (family.LastAnswer && family.Jobs.empty() && last.Scale == asked.Scale &&
+        last.RestingScale == asked.RestingScale && last.Needed == asked.Needed &&
+        last.CanWait == asked.CanWait && family.LastScreenPixels == screenPixels_) {
+        family.LastAnswer->LastFrame = frame_;
+        return family.LastAnswer;
+    }
     Request request = asked;
     request.Scale = Kept(art, family, asked.Scale);
     request.RestingScale = Kept(art, family, asked.RestingScale);
     auto rendition = Find(art, family, request);
     if (rendition) rendition->LastFrame = frame_;
-    usedStandIn_ |= !rendition || rendition->Scale != request.Scale;
+    const bool exact = rendition && rendition->Scale == request.Scale;
+    usedStandIn_ |= !exact;
+    family.LastAsked = asked;
+    family.LastScreenPixels = screenPixels_;
+    family.LastAnswer = exact ? rendition : nullptr;
     return rendition;
 }
 
@@ -189,6 +201,7 @@ void RasterCache::EvictIdle(std::uint64_t usedBefore) {
         bytes_ -= BytesOf(*rendition);
         evictedSinceTrim_ += BytesOf(*rendition);
         std::erase(family->Renditions, rendition);
+        if (family->LastAnswer == rendition) family->LastAnswer.reset();
     }
 }
 

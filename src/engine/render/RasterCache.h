@@ -91,6 +91,11 @@ private:
         std::vector<std::pair<Vec2, std::uint64_t>> Waiting;
         /// Scales that are a picture's own detail, kept for a larger one.
         std::vector<Vec2> Coarse;
+        /// The last request that a rendition at its own scale answered, with it: a frame that shows the
+        /// picture as the last one did asks the same again, and is answered without a search.
+        Request LastAsked;
+        std::int64_t LastScreenPixels = 0;
+        std::shared_ptr<Rendition> LastAnswer;
     };
 
     std::shared_ptr<Rendition> Find(const Artwork& art, Family& family, const Request& request);

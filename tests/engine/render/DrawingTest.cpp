@@ -1121,6 +1121,20 @@ TEST_F(Planning, KeepsTheCacheWithinItsBound) {
     EXPECT_LE(cache_.Bytes(), 32 << 20);
 }
 
+TEST_F(Planning, APictureAskedAgainAsTheLastFrameShowedItIsTheSameUntilItIsLetGo) {
+    const std::weak_ptr<Rendition> first = Card({100, 100}, {1, 1}).Image;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Card({100, 100}, {1, 1}).Image, first.lock());
+    // Other art, more than the cache keeps, pushes the card's picture out.
+    for (int frame = 0; frame < 100; ++frame) {
+        DrawList list;
+        list.AddSliced(Sprite::RoundedBox(8), {0, 0, 400.f - frame / 10.f, 400}, {});
+        Plan(list);
+    }
+    EXPECT_TRUE(first.expired());
+    const auto again = Card({100, 100}, {1, 1}).Image;
+    EXPECT_TRUE(again);
+}
+
 TEST_F(Planning, LetsTheArtOfAScreenLeftBehindGoWhileTheNextOneIsRasterised) {
     // Screens of eight tiles of a megabyte each, every one with art of its own, on a screen whose budget is
     // the least one.
