@@ -872,8 +872,12 @@ protected:
 
 TEST_F(GroupPlanning, AGroupThatOnlyTurnsIsPaintedOnceAndPlacedAsOnePicture) {
     EXPECT_FALSE(PictureIn(Plan(Wheel(0))));
-    // The first frames of the turn draw it as it is, while a worker paints its picture.
-    EXPECT_FALSE(PictureIn(Plan(Wheel(5))));
+    // The first frames of the turn draw it as it is, while a worker paints its picture; here the workers are
+    // held until that frame is planned.
+    {
+        test::BusyWorkers busy;
+        EXPECT_FALSE(PictureIn(Plan(Wheel(5))));
+    }
     const auto picture = PictureIn(TurnedTo(10));
     ASSERT_TRUE(picture);
     for (const float degrees : {20.f, 95.f, 181.f, 359.f}) {
@@ -881,7 +885,10 @@ TEST_F(GroupPlanning, AGroupThatOnlyTurnsIsPaintedOnceAndPlacedAsOnePicture) {
     }
     // At rest it is drawn as it is, and once the contents change, a new picture is painted.
     EXPECT_FALSE(PictureIn(Plan(Wheel(359))));
-    EXPECT_FALSE(PictureIn(Plan(Wheel(30, kGreen))));
+    {
+        test::BusyWorkers busy;
+        EXPECT_FALSE(PictureIn(Plan(Wheel(30, kGreen))));
+    }
     const auto repainted = PictureIn(TurnedTo(40, kGreen));
     EXPECT_TRUE(repainted);
     EXPECT_NE(repainted, picture);
