@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/App.h"
+#include "game/foundation/core/SaveWriter.h"
 #include "support/Dice.h"
 #include "support/GameTest.h"
 #include "support/Knob.h"
@@ -75,6 +76,8 @@ TEST_F(Killed, AtAnyMomentOfASaveTheNextStartHasTheLastOneOrThatOne) {
         test::StartAtTable(*this);
         test::CurrentSession().UndoTaken = Profile::instance()->Played_Levels = Told->Completed = 1;
         Quit();
+        // Quitting waits for its saves only so long; on a busy machine they may take longer.
+        ASSERT_TRUE(SaveWriter::Wait(10s));
     });
     test::Dice dice(test::Knob("KLONDIKE_SEED", 1));
     const int kills = test::Knob("KLONDIKE_KILLS", 30);
