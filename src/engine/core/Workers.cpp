@@ -14,7 +14,7 @@ namespace {
 std::size_t ThreadCount() {
     static const std::size_t count = [] {
         const int cores = static_cast<int>(std::thread::hardware_concurrency());
-        return static_cast<std::size_t>(std::clamp(cores - 1, 2, 8));
+        return static_cast<std::size_t>(std::clamp(cores - 1, 2, 16));
     }();
     return count;
 }

@@ -8,9 +8,10 @@
 #include <type_traits>
 #include <utility>
 
-/// A few threads, started once, for the engine's work in the background: rasterising art and the pictures of
-/// groups. A thread of its own for each piece of work costs the frame that starts it tens of microseconds,
-/// and a frame that starts a screen's worth of art would pay a millisecond or more.
+/// A thread for each core but the main thread's (at most 16), each started as work first needs it, for the
+/// engine's work in the background: rasterising art and the pictures of groups. A thread of its own for each
+/// piece of work costs the frame that starts it tens of microseconds, and a frame that starts a screen's
+/// worth of art would pay a millisecond or more.
 namespace engine::Workers {
 
 /// Runs `work` on one of the threads, in the order of posting.
