@@ -1497,6 +1497,35 @@ std::int64_t PixelsOf(const std::vector<PixelBox>& boxes) {
     return pixels;
 }
 
+/// Which pixels of a 400 by 400 frame `boxes` hold.
+std::vector<bool> CoveredBy(const std::vector<PixelBox>& boxes) {
+    std::vector<bool> covered(400 * 400);
+    for (const PixelBox& box : boxes) {
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) covered[y * 400 + x] = true;
+        }
+    }
+    return covered;
+}
+
+/// Paints both plans on a 400 by 400 frame, checks that `boxes` hold every pixel that differs, and answers
+/// how many differ.
+int ExpectPaintedChangesCovered(const FramePlan& before, const FramePlan& after,
+                                const std::vector<PixelBox>& boxes) {
+    Raster was(400, 400), is(400, 400);
+    PaintSteps(before, was);
+    PaintSteps(after, is);
+    const std::vector<bool> covered = CoveredBy(boxes);
+    int changed = 0;
+    for (std::size_t at = 0; at < was.Pixels.size(); ++at) {
+        if (was.Pixels[at] == is.Pixels[at]) continue;
+        ++changed;
+        EXPECT_TRUE(covered[at]) << at % 400 << ", " << at / 400;
+        if (!covered[at]) break;
+    }
+    return changed;
+}
+
 /// Checks that `boxes` lie apart and hold every pixel of what the two plans do not share.
 void ExpectChangesCovered(const FramePlan& before, const FramePlan& after,
                           const std::vector<PixelBox>& boxes) {
@@ -1504,12 +1533,7 @@ void ExpectChangesCovered(const FramePlan& before, const FramePlan& after,
         for (std::size_t b = a + 1; b < boxes.size(); ++b)
             ASSERT_TRUE(boxes[a].Intersection(boxes[b]).Empty()) << a << " overlaps " << b;
     }
-    std::vector<bool> covered(400 * 400);
-    for (const PixelBox& box : boxes) {
-        for (int y = box.top; y < box.bottom; ++y) {
-            for (int x = box.left; x < box.right; ++x) covered[y * 400 + x] = true;
-        }
-    }
+    const std::vector<bool> covered = CoveredBy(boxes);
     for (const FramePlan* plan : {&before, &after}) {
         const FramePlan& other = plan == &before ? after : before;
         for (const PaintStep& step : *plan) {
@@ -1620,19 +1644,7 @@ TEST(ChangedRegions, LeaveOutWhatAStepThatStaysHidesOfTheChangesUnderIt) {
     for (const auto& [what, before, after, mostPixels] : cases) {
         SCOPED_TRACE(what);
         const std::vector<PixelBox> boxes = ChangedRegions(before, after, opaque);
-        Raster was(400, 400), is(400, 400);
-        PaintSteps(before, was);
-        PaintSteps(after, is);
-        std::vector<bool> covered(400 * 400);
-        for (const PixelBox& box : boxes) {
-            for (int y = box.top; y < box.bottom; ++y) {
-                for (int x = box.left; x < box.right; ++x) covered[y * 400 + x] = true;
-            }
-        }
-        for (std::size_t at = 0; at < was.Pixels.size(); ++at) {
-            if (was.Pixels[at] == is.Pixels[at]) continue;
-            ASSERT_TRUE(covered[at]) << at % 400 << ", " << at / 400;
-        }
+        ExpectPaintedChangesCovered(before, after, boxes);
         EXPECT_LE(PixelsOf(boxes), mostPixels);
     }
 }
@@ -1670,22 +1682,7 @@ TEST(ChangedRegions, HoldATurningDiscWithinItsRoundReach) {
     for (const auto& [what, before, after, mostShare] : cases) {
         SCOPED_TRACE(what);
         const std::vector<PixelBox> boxes = ChangedRegions(before, after);
-        Raster was(400, 400), is(400, 400);
-        PaintSteps(before, was);
-        PaintSteps(after, is);
-        std::vector<bool> covered(400 * 400);
-        for (const PixelBox& box : boxes) {
-            for (int y = box.top; y < box.bottom; ++y) {
-                for (int x = box.left; x < box.right; ++x) covered[y * 400 + x] = true;
-            }
-        }
-        int changed = 0;
-        for (std::size_t at = 0; at < was.Pixels.size(); ++at) {
-            if (was.Pixels[at] == is.Pixels[at]) continue;
-            ++changed;
-            ASSERT_TRUE(covered[at]) << at % 400 << ", " << at / 400;
-        }
-        EXPECT_GT(changed, 2000);
+        EXPECT_GT(ExpectPaintedChangesCovered(before, after, boxes), 2000);
         const std::int64_t bounds = before[1].Bounds.Union(after[1].Bounds).Area();
         EXPECT_LE(double(PixelsOf(boxes)), mostShare * double(bounds));
     }
