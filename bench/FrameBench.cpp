@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <sstream>
@@ -23,7 +24,7 @@ using namespace test;
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr std::size_t kFrameBytes = std::size_t{kWidth} * kHeight * 4;
-constexpr int kBareFrames = 300;
+constexpr int kBareFrames = 100, kBareRounds = 5;
 
 /// The two whole frames that a bare loop alternates, so that each is new.
 struct TwoFrames {
@@ -32,11 +33,19 @@ struct TwoFrames {
     const void* operator[](int frame) const { return Pixels[frame % 2].data(); }
 };
 
+/// The median over rounds of the mean frame of each round, so that a moment when the X server or the machine
+/// is busy elsewhere does not become the floor.
 template <class F>
 double MeanSeconds(F&& frame) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int index = 0; index < kBareFrames; ++index) frame(index);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kBareFrames;
+    std::vector<double> rounds;
+    for (int round = 0; round < kBareRounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int index = 0; index < kBareFrames; ++index) frame(index);
+        rounds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                         kBareFrames);
+    }
+    std::nth_element(rounds.begin(), rounds.begin() + kBareRounds / 2, rounds.end());
+    return rounds[kBareRounds / 2];
 }
 
 SDL_Window* OpenWindow() {
@@ -82,35 +91,33 @@ struct BareFrames {
     double Least() const { return std::min(Surface, Renderer); }
 };
 
-/// Measured once, in a process of its own that has no other window.
-const BareFrames& Bare() {
-    static const BareFrames bare = [] {
-        BareFrames frames;
-        std::string why;
-        if (!HaveDisplay(why)) return frames;
-        std::istringstream(FromFreshProcess([] {
-            // As the game's window does without a graphics device: else SDL backs the surface with OpenGL.
-            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-            if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string();
-            const TwoFrames pixels;
-            // The first frames of a window pay for its start.
-            ThroughTheWindowSurface(pixels);
-            const std::string times =
-                fmt::format("{} {}", ThroughTheWindowSurface(pixels), ThroughTheRenderer(pixels));
-            SDL_Quit();
-            return times;
-        })) >>
-            frames.Surface >> frames.Renderer;
-        return frames;
-    }();
-    return bare;
+/// Measured in a process of its own that has no other window. Each frame benchmark measures it again beside
+/// its own frames, as the floor moves with what else the machine and the X server are doing.
+BareFrames MeasureBare() {
+    BareFrames frames;
+    std::string why;
+    if (!HaveDisplay(why)) return frames;
+    std::istringstream(FromFreshProcess([] {
+        // As the game's window does without a graphics device: else SDL backs the surface with OpenGL.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::string();
+        const TwoFrames pixels;
+        // The first frames of a window pay for its start.
+        ThroughTheWindowSurface(pixels);
+        const std::string times =
+            fmt::format("{} {}", ThroughTheWindowSurface(pixels), ThroughTheRenderer(pixels));
+        SDL_Quit();
+        return times;
+    })) >>
+        frames.Surface >> frames.Renderer;
+    return frames;
 }
 
 /// The least that an SDL program must do to put a whole new frame on the screen with the software renderer:
 /// either copy it into the window's surface and update that, or upload it to a texture, copy and present.
 void BareSdl(benchmark::State& state) {
     if (std::string why; !HaveDisplay(why)) return state.SkipWithError(why.c_str());
-    const BareFrames& bare = Bare();
+    const BareFrames bare = MeasureBare();
     if (bare.Least() <= 0) return state.SkipWithError("SDL could not open a window");
     for (auto _ : state) state.SetIterationTime(bare.Least());
     state.counters["surface_ms"] = bare.Surface * 1e3;
@@ -177,9 +184,11 @@ const std::pair<std::string, void (*)(DrawnGame&)> kScenes[] = {
                 scene(game);
                 return game.MeanFrame();
             });
-            if (mean <= 0 || Bare().Least() <= 0) return;
-            state.counters["bare_ms"] = Bare().Least() * 1e3;
-            state.counters["x_bare"] = mean / Bare().Least();
+            if (mean <= 0) return;
+            const double bare = MeasureBare().Least();
+            if (bare <= 0) return;
+            state.counters["bare_ms"] = bare * 1e3;
+            state.counters["x_bare"] = mean / bare;
         };
         benchmark::RegisterBenchmark(("Frame/" + name).c_str(), run)->Apply(WholeGame);
     }
