@@ -43,7 +43,7 @@ class Composer {
 public:
     void Compose(DrawList& list) {
         Collect();
-        std::ranges::sort(order_);
+        Sort();
         std::span<const Entry> rest = order_;
         for (int pass = 0; pass < std::ssize(views_); ++pass) {
             list.Current = {};
@@ -63,6 +63,22 @@ private:
         Affine worldToScreen;
     };
     using Entry = std::pair<SortKey, std::size_t>;
+
+    /// Sorts `order_`, which holds the items as they were found. From frame to frame most keep their places,
+    /// so the last frame's order is tried first: the order is the same, since no two entries are equal.
+    void Sort() {
+        if (lastOrder_.size() == order_.size()) {
+            sorted_.clear();
+            for (const std::size_t index : lastOrder_) sorted_.push_back(order_[index]);
+            if (std::ranges::is_sorted(sorted_)) {
+                std::swap(order_, sorted_);
+                return;
+            }
+        }
+        std::ranges::sort(order_);
+        lastOrder_.clear();
+        for (const Entry& entry : order_) lastOrder_.push_back(entry.second);
+    }
 
     void Collect() {
         views_.clear();
@@ -196,7 +212,9 @@ private:
     std::vector<View> views_;
     std::vector<Item> items_;
     std::vector<Item> inGroups_;
-    std::vector<Entry> order_;
+    std::vector<Entry> order_, sorted_;
+    /// The items' indices in the order in which the last sort put them.
+    std::vector<std::size_t> lastOrder_;
 };
 
 }  // namespace
