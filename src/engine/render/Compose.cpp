@@ -90,6 +90,7 @@ private:
                                  : View{});
         }
         inGroups_.clear();
+        lastWith_ = nullptr;
         WalkScenes(
             [&](const Roles& roles, const Surroundings& at) {
                 if (at.alpha <= 0) return false;
@@ -139,6 +140,12 @@ private:
             return;
         }
         const Object* with = drawable.DrawnWith.Get();
+        // What is drawn with an object, like a carried stack's cards and shadows with the lead card, names
+        // the same one one after another, and nothing moves while the scenes are walked.
+        if (with && with != lastWith_) {
+            lastWith_ = with;
+            lastWithToWorld_ = with->LocalToWorld();
+        }
         for (int pass = 0; pass < std::ssize(views_); ++pass) {
             if (!views_[pass].drawsWorld) continue;
             const Affine& worldToScreen = views_[pass].worldToScreen;
@@ -150,7 +157,7 @@ private:
                  0,
                  0,
                  with,
-                 with ? worldToScreen * with->LocalToWorld() : Affine{}});
+                 with ? worldToScreen * lastWithToWorld_ : Affine{}});
         }
     }
 
@@ -213,6 +220,9 @@ private:
     std::vector<Item> items_;
     std::vector<Item> inGroups_;
     std::vector<Entry> order_, sorted_;
+    /// The object that drawables were last found drawn with, and from its units to the world.
+    const Object* lastWith_ = nullptr;
+    Affine lastWithToWorld_;
     /// The items' indices in the order in which the last sort put them.
     std::vector<std::size_t> lastOrder_;
 };
