@@ -29,7 +29,8 @@ void Animator::SetBool(const std::string& name, bool value) {
 }
 
 bool Animator::GetBool(const std::string& name) const {
-    return HasParameter(name) && parameters_.at(name).value;
+    const auto found = parameters_.find(name);
+    return found != parameters_.end() && found->second.value;
 }
 
 void Animator::Play(const std::string& state) {
@@ -55,10 +56,11 @@ const AnimatorState* Animator::NextState(int layer) const {
     const Playhead head = Head(layer);
     const auto holds = [&](const auto& condition) { return GetBool(condition.first) == condition.second; };
     for (const Transition& transition : Layers[layer].Transitions) {
-        if (transition.From.empty() ? transition.To == current->Name : transition.From != current->Name)
-            continue;
+        // The flags first: they are cheaper to test than the names.
         if (transition.AtEnd && !(head.sampled && head.time >= current->Length)) continue;
         if (transition.OnRequest && !head.requested) continue;
+        if (transition.From.empty() ? transition.To == current->Name : transition.From != current->Name)
+            continue;
         if (std::ranges::all_of(transition.When, holds)) return StateNamed(Layers[layer], transition.To);
     }
     return nullptr;
@@ -83,16 +85,16 @@ void Animator::OnAnimate() {
     bool moves = false;
     for (int layer = 0; layer < std::ssize(Layers) && IsLive(); ++layer) {
         if (Layers[layer].States.empty()) continue;
-        Step(layer, seconds);
-        moves = moves || Moves(layer);
+        const bool settled = Step(layer, seconds);
+        moves = moves || Moves(layer, settled);
     }
     if (moves && IsLive() && Speed > 0)
         App::WakeIn(RestingStep > 0 ? float(Time::NextBeat(RestingStep) - Time::RealNow()) : 0);
 }
 
-bool Animator::Moves(int layer) const {
+bool Animator::Moves(int layer, bool noTransition) const {
     const AnimatorState* state = CurrentState(layer);
-    if (!state || NextState(layer)) return true;
+    if (!state || (!noTransition && NextState(layer))) return true;
     const Playhead head = Head(layer);
     if (!head.sampled) return true;
     if (state->Tracks.empty() && state->Events.empty()) return false;
@@ -115,17 +117,18 @@ void Animator::Enter(int layer, const AnimatorState& state) {
     Call(state.OnEnter, *this);
 }
 
-void Animator::Step(int layer, float seconds) {
+bool Animator::Step(int layer, float seconds) {
     if (!Head(layer).entered) Enter(layer, Layers[layer].States.front());
     // Several states may pass in one step, but a circle of instant ones must not hold the frame.
     for (std::size_t hop = 0; hop <= Layers[layer].States.size() && IsLive(); ++hop) {
         if (const AnimatorState* next = NextState(layer)) {
             Enter(layer, *next);
         } else if (hop > 0) {
-            return;
+            return true;
         }
-        if (!IsLive() || !Sample(layer, std::exchange(seconds, 0))) return;
+        if (!IsLive() || !Sample(layer, std::exchange(seconds, 0))) return false;
     }
+    return false;
 }
 
 bool Animator::Sample(int layer, float seconds) {

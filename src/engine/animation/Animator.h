@@ -110,10 +110,12 @@ private:
     };
 
     Playhead Head(int layer) const;
-    /// The layer will look different after another step.
-    bool Moves(int layer) const;
+    /// The layer will look different after another step; `noTransition` when it is known that none would
+    /// be taken.
+    bool Moves(int layer, bool noTransition = false) const;
     void Enter(int layer, const AnimatorState& state);
-    void Step(int layer, float seconds);
+    /// Answers true when it found, after its last change, that no transition would be taken.
+    bool Step(int layer, float seconds);
     /// Answers false when an event has changed the state or disabled the animator.
     bool Sample(int layer, float seconds);
 

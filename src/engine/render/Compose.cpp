@@ -43,7 +43,7 @@ class Composer {
 public:
     void Compose(DrawList& list) {
         Collect();
-        std::ranges::sort(order_);
+        Sort();
         std::span<const Entry> rest = order_;
         for (int pass = 0; pass < std::ssize(views_); ++pass) {
             list.Current = {};
@@ -64,6 +64,22 @@ private:
     };
     using Entry = std::pair<SortKey, std::size_t>;
 
+    /// Sorts `order_`, which holds the items as they were found. From frame to frame most keep their places,
+    /// so the last frame's order is tried first: the order is the same, since no two entries are equal.
+    void Sort() {
+        if (lastOrder_.size() == order_.size()) {
+            sorted_.clear();
+            for (const std::size_t index : lastOrder_) sorted_.push_back(order_[index]);
+            if (std::ranges::is_sorted(sorted_)) {
+                std::swap(order_, sorted_);
+                return;
+            }
+        }
+        std::ranges::sort(order_);
+        lastOrder_.clear();
+        for (const Entry& entry : order_) lastOrder_.push_back(entry.second);
+    }
+
     void Collect() {
         views_.clear();
         items_.clear();
@@ -74,6 +90,7 @@ private:
                                  : View{});
         }
         inGroups_.clear();
+        lastWith_ = nullptr;
         WalkScenes(
             [&](const Roles& roles, const Surroundings& at) {
                 if (at.alpha <= 0) return false;
@@ -123,6 +140,12 @@ private:
             return;
         }
         const Object* with = drawable.DrawnWith.Get();
+        // What is drawn with an object, like a carried stack's cards and shadows with the lead card, names
+        // the same one one after another, and nothing moves while the scenes are walked.
+        if (with && with != lastWith_) {
+            lastWith_ = with;
+            lastWithToWorld_ = with->LocalToWorld();
+        }
         for (int pass = 0; pass < std::ssize(views_); ++pass) {
             if (!views_[pass].drawsWorld) continue;
             const Affine& worldToScreen = views_[pass].worldToScreen;
@@ -134,7 +157,7 @@ private:
                  0,
                  0,
                  with,
-                 with ? worldToScreen * with->LocalToWorld() : Affine{}});
+                 with ? worldToScreen * lastWithToWorld_ : Affine{}});
         }
     }
 
@@ -196,7 +219,12 @@ private:
     std::vector<View> views_;
     std::vector<Item> items_;
     std::vector<Item> inGroups_;
-    std::vector<Entry> order_;
+    std::vector<Entry> order_, sorted_;
+    /// The object that drawables were last found drawn with, and from its units to the world.
+    const Object* lastWith_ = nullptr;
+    Affine lastWithToWorld_;
+    /// The items' indices in the order in which the last sort put them.
+    std::vector<std::size_t> lastOrder_;
 };
 
 }  // namespace

@@ -80,9 +80,11 @@ std::shared_ptr<Rendition> RasterCache::Get(const Artwork& art, const Request& a
     // With no job that could bring a better one, the same request finds the same rendition.
     const Request& last = family.LastAsked;
     if (family.LastAnswer && family.Jobs.empty() && last.Scale == asked.Scale &&
-        last.RestingScale == asked.RestingScale && last.Needed == asked.Needed &&
-        last.CanWait == asked.CanWait && family.LastScreenPixels == screenPixels_) {
+        last.RestingScale == asked.RestingScale && last.CanWait == asked.CanWait &&
+        family.LastScreenPixels == screenPixels_ &&
+        (last.Needed == asked.Needed || FirstHolding(art, family, asked.Needed) == family.LastAnswer)) {
         family.LastAnswer->LastFrame = frame_;
+        family.LastAsked = asked;
         return family.LastAnswer;
     }
     Request request = asked;
@@ -203,6 +205,18 @@ void RasterCache::EvictIdle(std::uint64_t usedBefore) {
         std::erase(family->Renditions, rendition);
         if (family->LastAnswer == rendition) family->LastAnswer.reset();
     }
+}
+
+/// The first of the family's pictures at the scale of its last answer that holds `needed`: what a search
+/// would find for a picture of the same art at that scale, as the same picture seen in another part, like a
+/// shadow that one card hides less of than another.
+const std::shared_ptr<Rendition>& RasterCache::FirstHolding(const Artwork& art, const Family& family,
+                                                            const Rect& needed) {
+    static const std::shared_ptr<Rendition> none;
+    for (const auto& rendition : family.Renditions) {
+        if (rendition->Scale == family.LastAnswer->Scale && Holds(*rendition, art, needed)) return rendition;
+    }
+    return none;
 }
 
 std::shared_ptr<Rendition> RasterCache::Find(const Artwork& art, Family& family, const Request& request) {

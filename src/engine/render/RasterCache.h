@@ -92,12 +92,15 @@ private:
         /// Scales that are a picture's own detail, kept for a larger one.
         std::vector<Vec2> Coarse;
         /// The last request that a rendition at its own scale answered, with it: a frame that shows the
-        /// picture as the last one did asks the same again, and is answered without a search.
+        /// picture as the last one did asks the same again, and is answered without a search, and so is
+        /// one that asks for another part of it that the same rendition holds first.
         Request LastAsked;
         std::int64_t LastScreenPixels = 0;
         std::shared_ptr<Rendition> LastAnswer;
     };
 
+    static const std::shared_ptr<Rendition>& FirstHolding(const Artwork& art, const Family& family,
+                                                          const Rect& needed);
     std::shared_ptr<Rendition> Find(const Artwork& art, Family& family, const Request& request);
     bool HasSettled(Family& family, Vec2 scale) const;
     std::shared_ptr<Rendition> Rasterize(const Artwork& art, Family& family, Vec2 scale, const Rect& needed);

@@ -326,7 +326,7 @@ private:
                       y = part.top - int(step.Placement.origin.y);
             pixman_image_t* image = SourceOf(*step.Image);
             if (step.Tint == Color{}) {
-                Blend(image, x, y, nullptr, part);
+                LayUntinted(step, image, part);
             } else if (IsShadow(step.Tint)) {
                 // Black, as strong as the tint, where the image is: what the image tinted black would lay,
                 // without tinting it first.
@@ -337,6 +337,26 @@ private:
             }
         }
         if (within) Region::LiftClip(canvas_.get());
+    }
+
+    /// Lays a plain copy of an image that is not opaque over `part`, copying what of its opaque middle falls
+    /// there: blending costs some four times a copy for each pixel, even where the image hides all beneath
+    /// it, as a carried stack of cards does in most of its picture.
+    void LayUntinted(const PaintStep& step, pixman_image_t* image, const PixelBox& part) {
+        const Vec2 origin = step.Placement.origin;
+        const auto lay = [&](pixman_op_t op, const PixelBox& box) {
+            pixman_image_composite32(op, image, nullptr, canvas_.get(), box.left - int(origin.x),
+                                     box.top - int(origin.y), 0, 0, box.left, box.top, box.Width(),
+                                     box.Height());
+        };
+        lastImage_ = nullptr;
+        const PixelBox middle =
+            step.Image->Opaque ? PixelBox{} : Placed(step, MiddlesFor(step).Opaque).Intersection(part);
+        if (middle.Area() < kLeastCover) return lay(PIXMAN_OP_OVER, part);
+        lay(PIXMAN_OP_SRC, middle);
+        around_.clear();
+        AddOutside(part, middle, around_);
+        for (const PixelBox& piece : around_) lay(PIXMAN_OP_OVER, piece);
     }
 
     /// The image of `picture` for pixman, made once a box.
@@ -461,7 +481,7 @@ private:
     std::size_t usedRegions_ = 0;
     /// The images of the pictures that the box being painted has laid.
     std::unordered_map<const Rendition*, PixmanImage> sources_;
-    std::vector<PixelBox> roundCover_, outside_;
+    std::vector<PixelBox> roundCover_, outside_, around_;
     /// The opaque middles of the images painted lately.
     RenditionMemo<Middles> middles_{kLeastKeptMiddles};
     /// The image whose middles were asked for last, which a step holds while it is looked at.

@@ -10,6 +10,10 @@ namespace {
 
 // A component that stops being live leaves a null, so that a walk in progress keeps its place.
 std::vector<Component*> live;
+/// Some of `live` are null.
+bool holes = false;
+/// The components of `live` before this have been started.
+std::size_t startedBefore = 0;
 std::vector<Ref<Component>> doomedComponents;
 std::vector<Ref<Object>> doomedObjects;
 
@@ -23,14 +27,19 @@ void ForEachLive(F hook) {
 }  // namespace
 
 void Hooks::Start() {
-    std::erase(live, nullptr);
-    for (std::size_t index = 0; index < live.size(); ++index) live[index]->liveIndex_ = index;
+    // With no gap, only what was enlisted since, at the end, can be new.
+    if (std::exchange(holes, false)) {
+        std::erase(live, nullptr);
+        for (std::size_t index = 0; index < live.size(); ++index) live[index]->liveIndex_ = index;
+        startedBefore = 0;
+    }
 
     // The list grows on the way: what one start wakes also starts in this frame.
-    for (std::size_t index = 0; index < live.size(); ++index) {
+    for (std::size_t index = startedBefore; index < live.size(); ++index) {
         Component* component = live[index];
         if (component && !std::exchange(component->started_, true)) Log::Guard([&] { component->OnStart(); });
     }
+    startedBefore = holes ? 0 : live.size();
 }
 
 void Hooks::Update() {
@@ -73,6 +82,7 @@ void Hooks::Enlist(Component& component) {
 
 void Hooks::Delist(Component& component) {
     live[component.liveIndex_] = nullptr;
+    holes = true;
 }
 
 void Hooks::Doom(Component& component) {

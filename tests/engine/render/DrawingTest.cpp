@@ -774,6 +774,60 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
     SDL_FreeSurface(surface);
 }
 
+TEST(Drawing, LaysAPictureWithAnOpaqueMiddleAsItsBlendWouldWholeAndInPieces) {
+    constexpr int kSize = 120, kWidth = 60, kHeight = 80;
+    // Noise under a picture whose edges fade and whose opaque middle is of many colours, which moves, is cut
+    // into pieces by an opaque box above it and runs off the edge.
+    Raster noise(kSize, kSize), picture(kWidth, kHeight), box(40, 30);
+    std::uint32_t seed = 7;
+    for (std::uint32_t& pixel : noise.Pixels)
+        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const int edge = std::min({x, y, kWidth - 1 - x, kHeight - 1 - y});
+            const std::uint32_t alpha = edge >= 4 ? 255 : 40 + 50 * std::uint32_t(edge);
+            const std::uint32_t colour = std::uint32_t(x * 37 + y * 11) % (alpha + 1);
+            picture.Pixels[std::size_t(y) * kWidth + x] =
+                alpha << 24 | colour << 16 | (alpha - colour) << 8 | alpha / 2;
+        }
+    }
+    std::ranges::fill(box.Pixels, 0xFF2040C0);
+    const auto rendition = [](Raster pixels, bool opaque) {
+        auto made = std::make_shared<Rendition>();
+        made->Scale = Vec2(1);
+        made->Window = {0, 0, pixels.Width, pixels.Height};
+        made->Pixels = std::move(pixels);
+        made->Opaque = opaque;
+        return made;
+    };
+    const auto under = rendition(noise, true), laid = rendition(picture, false), above = rendition(box, true);
+    const PixelBox screen{0, 0, kSize, kSize};
+
+    Bitmap window(kSize, kSize);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(window.Pixels.data(), kSize, kSize, 32,
+                                                              kSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    {
+        const std::unique_ptr<Painter> painter = Painter::ForSoftware(target);
+        for (const glm::ivec2 at : {glm::ivec2(10, 10), {13, 11}, {30, 25}, {31, 26}, {90, 60}}) {
+            const FramePlan steps{{screen, Color{}, under, {}},
+                                  {PixelBox{at.x, at.y, at.x + kWidth, at.y + kHeight}.Intersection(screen),
+                                   Color{}, laid, Affine{.origin = Vec2(at)}},
+                                  {{20, 40, 60, 70}, Color{}, above, Affine{.origin = {20, 40}}}};
+            Raster wanted(kSize, kSize);
+            PaintSteps(steps, wanted);
+            painter->Paint(steps);
+            SDL_RenderFlush(target);
+            for (std::size_t pixel = 0; pixel < window.Pixels.size(); ++pixel) {
+                ASSERT_EQ(window.Pixels[pixel] & 0xFFFFFF, wanted.Pixels[pixel] & 0xFFFFFF)
+                    << at.x << " at " << pixel % kSize << ", " << pixel / kSize;
+            }
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
 class Planning : public testing::Test {
 protected:
     FramePlan Plan(const DrawList& list) {
