@@ -24,8 +24,8 @@ public:
     /// The game ends before its window closes, as in the program.
     ~DrawnGame() { Quit(); }
 
-    /// Each step begins a frame's time on the real clock after the one before, no sooner, as in the game's own
-    /// loop, so that what workers do beside the frames has the time that it has in the game.
+    /// Each step begins a frame's time on the real clock after the one before, no sooner, as in the game's
+    /// own loop, so that what workers do beside the frames has the time that it has in the game.
     bool Paced = false;
     /// A step is recorded when this holds before or after it.
     std::function<bool()> Counts = [] { return false; };
