@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <numeric>
+#include <thread>
 
 #include "support/FreshProcess.h"
 #include "support/VirtualDisplay.h"
@@ -32,7 +33,12 @@ DrawnGame::DrawnGame(glm::ivec2 size) {
     window_.emplace(Desktop().Options, Desktop().Shell);
     RunStep = [this](platform::Shell&) {
         const bool counts = Counts();
+        if (Paced && lastStep_) {
+            std::this_thread::sleep_until(*lastStep_ + std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                           std::chrono::duration<double>(kFrame)));
+        }
         const auto start = std::chrono::steady_clock::now();
+        lastStep_ = start;
         const bool presented = window_->RunFrame(kFrame);
         const auto end = std::chrono::steady_clock::now();
         const std::chrono::duration<double> taken = end - start;

@@ -16,13 +16,17 @@ namespace bench {
 bool HaveDisplay(std::string& why);
 
 /// The whole game on an empty data folder, in a window of its own that draws and presents each frame through
-/// the game's own path. The driver keeps the time, so frames follow one another without waiting.
+/// the game's own path. The driver keeps the time, so frames follow one another without waiting, unless
+/// `Paced`.
 class DrawnGame : private test::TemporaryFolder, public app::Driver {
 public:
     explicit DrawnGame(glm::ivec2 size = {540, 960});
     /// The game ends before its window closes, as in the program.
     ~DrawnGame() { Quit(); }
 
+    /// Each step begins a frame's time on the real clock after the one before, no sooner, as in the game's
+    /// own loop, so that what workers do beside the frames has the time that it has in the game.
+    bool Paced = false;
     /// A step is recorded when this holds before or after it.
     std::function<bool()> Counts = [] { return false; };
     /// The real time of each recorded step, and of those among them that put a new picture on the screen.
@@ -38,6 +42,7 @@ public:
 
 private:
     std::optional<platform::Window> window_;
+    std::optional<std::chrono::steady_clock::time_point> lastStep_;
 };
 
 /// The game boots once in a process, so each iteration runs `measure` in a fresh one. Its answer, in

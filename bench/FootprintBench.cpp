@@ -34,15 +34,17 @@ void Launch(benchmark::State& state) {
 }
 BENCHMARK(Launch)->Apply(WholeGame);
 
-/// The slowest frame from the first to the menu at rest, the loading screen's included. The label gives when
-/// the first picture showed, counted from loading the content, and the slowest frames in the order in which
-/// they came.
+/// The slowest frame from the first to the menu at rest, the loading screen's included, with the frames
+/// paced as the game's loop paces them: the art that workers rasterise for a coming frame has the time that
+/// it has in the game. The label gives when the first picture showed, counted from loading the content, and
+/// the slowest frames in the order in which they came.
 void SlowestLaunchFrame(benchmark::State& state) {
     ReportLabelled(state, [] {
         constexpr std::size_t kNamed = 4;
         constexpr float kSettling = 2;
         const auto start = std::chrono::steady_clock::now();
         DrawnGame game;
+        game.Paced = true;
         game.RecordFromNowOn();
         StartAtMenu(game);
         game.Wait(kSettling);

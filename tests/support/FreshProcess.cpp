@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/resources/Resources.h"
+#include "game/foundation/core/SaveWriter.h"
 #include "support/TemporaryFolder.h"
 
 namespace test {
@@ -18,6 +19,8 @@ namespace {
     } catch (const std::exception& failure) {
         ADD_FAILURE() << "Exception: " << failure.what();
     }
+    // As the game does when it closes, whatever the piece handed to the writer is written first.
+    game::SaveWriter::Wait(std::chrono::seconds(10));
     std::fflush(nullptr);
     ::_exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
 }

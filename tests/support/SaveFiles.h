@@ -5,6 +5,7 @@
 #include "game/foundation/core/Data.h"
 #include "game/foundation/core/Rijndael.h"
 #include "game/foundation/core/SaveFileSettings.h"
+#include "game/foundation/core/SaveWriter.h"
 #include "platform/Files.h"
 
 // Looks into, and tampers with, the files of the data folder.
@@ -14,7 +15,9 @@ inline std::string Encrypted(const std::string& text) {
     return game::Rijndael::Encrypt(text, game::SaveFileSettings::Current().PassPhrase).value();
 }
 
+/// Once the writer has written what it was handed.
 inline std::optional<std::string> SavedBytes(const std::string& fileName) {
+    game::SaveWriter::Wait(std::chrono::seconds(10));
     return engine::ReadFile(game::SaveFilePath(fileName));
 }
 

@@ -173,6 +173,9 @@ Window::Window(const DeviceOptions& options, Shell& shell)
         SDL_FillRect(surface, nullptr, 0);
     }
     SDL_ShowWindow(window_.get());
+    // The first picture that a window sends to the display costs some 4 ms more, whatever it holds: the
+    // cleared surface pays for it here, not the first frame.
+    if (!target_) SDL_UpdateWindowSurface(window_.get());
     Measure();
     signalWaker_ = std::thread([this] {
         while (!closing_) {

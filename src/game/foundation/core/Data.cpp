@@ -138,6 +138,7 @@ bool DataBase::SaveInBackground() {
 std::shared_ptr<DataBase> DataBase::ReadNewest(Parser parse) {
     if (loadLock_) return nullptr;
     const Lock lock(loadLock_);
+    SaveWriter::Flush(SAVE_FILE());
     const fs::path mainFile = SaveFilePath(SAVE_FILE());
     const fs::path twinFile = SaveFilePath(TwinFileName(SAVE_FILE()));
     const auto mainBytes = ReadFile(mainFile);

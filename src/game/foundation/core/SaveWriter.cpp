@@ -21,6 +21,8 @@ struct State {
     std::condition_variable changed;
     std::deque<SaveWriter::Job> queue;
     bool writing = false;
+    /// The file of the job being written.
+    std::string writingName;
     bool started = false;
     /// Held for each write, by the thread or by `Exclusive`.
     std::mutex writeMutex;
@@ -62,6 +64,7 @@ void Work(State& s) {
         const SaveWriter::Job job = std::move(s.queue.front());
         s.queue.pop_front();
         s.writing = true;
+        s.writingName = job.Name;
         queued.unlock();
         WriteJob(job);
         queued.lock();
@@ -97,6 +100,15 @@ void SaveWriter::Exclusive(const std::string& name, const std::function<void()>&
     const std::scoped_lock write(s.writeMutex);
     drop();
     work();
+}
+
+void SaveWriter::Flush(const std::string& name) {
+    State& s = *state;
+    std::unique_lock queued(s.queueMutex);
+    s.changed.wait(queued, [&] {
+        return !(s.writing && s.writingName == name) &&
+               std::ranges::find(s.queue, name, &Job::Name) == s.queue.end();
+    });
 }
 
 bool SaveWriter::Wait(std::chrono::milliseconds timeout) {

@@ -29,6 +29,9 @@ public:
     /// Drops the waiting job of file `name`, waits for one that is being written, and runs `work` while no
     /// other write can start. For a save or a deletion that must not be undone by an older job.
     static void Exclusive(const std::string& name, const std::function<void()>& work);
+    /// Waits until no job of file `name` waits or is being written, so that what is read of it next is the
+    /// last save handed over.
+    static void Flush(const std::string& name);
     /// Waits until no job is left, at most for `timeout`, and answers whether that came. A write that hangs
     /// is then left to itself.
     static bool Wait(std::chrono::milliseconds timeout);

@@ -108,7 +108,7 @@ void RemoteConfigManager_Template::Init_RCMODELS() {
     FillEmptySlots(defaults);
     if (meantForThisVersion) UpToDate = true;
     Profile_RCSettings->UpdatedFirstTime = true;
-    Profile_RCSettings->Save();
+    Profile_RCSettings->SaveInBackground();
 }
 
 auto RemoteConfigManager_Template::RemoteModels() const -> Models {

@@ -11,7 +11,7 @@ void LocalizationInitializer::Initialize(const ZorvanInitParameters& parameters)
     const std::shared_ptr<Profile> profile = GameFlow::i()->Profile;
     const auto keepLanguage = [profile](DeviceLanguage language) {
         profile->Settings.ChosenLanguage = language;
-        profile->Save();
+        profile->SaveInBackground();
     };
     parameters.SettingsLoader.Load<LocalizationPrefs>(LocalizationPrefs::kResourceName, [=](auto prefs) {
         Localization::Initialize(prefs, profile->Settings.ChosenLanguage, profile->NewProfile, keepLanguage);

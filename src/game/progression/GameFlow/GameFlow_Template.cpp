@@ -96,7 +96,7 @@ void GameFlow_Template::Initialize(std::shared_ptr<GameBehaviour> myBehaviour, c
 void GameFlow_Template::LoadSession() {
     HoldEmptySession();
     if (!ForceNewSession()) CurrentSession = CurrentSession->Load();
-    if (!CurrentSession->FirstSave) CurrentSession->Save();
+    if (!CurrentSession->FirstSave) CurrentSession->SaveInBackground();
 }
 
 void GameFlow_Template::LoadProfile() {
@@ -113,7 +113,7 @@ void GameFlow_Template::LoadProfile() {
             SaveNotices::TellProgressLost(Profile->SetAsideFiles.front());
     }
     if (VersionCode() != kNeverMigrate && VersionCode() != Profile->VersionCode) CheckVersion();
-    if (!Profile->FirstSave) Profile->Save();
+    if (!Profile->FirstSave) Profile->SaveInBackground();
 }
 
 void GameFlow_Template::CheckVersion() {
