@@ -1,5 +1,3 @@
-#include <map>
-
 #include "ToolkitTest.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
@@ -26,7 +24,6 @@ class Sheet : public AdvancedPopUp {
 public:
     int Wakes = 0, Shows = 0;
     bool SeenAwake = false;
-    std::uint64_t WokeIn = 0;
 
     void InitializePopUp() override { ++Shows; }
     void ClosePopUp() override { Owner().SetActive(false); }
@@ -35,7 +32,6 @@ protected:
     void OnEnable() override {
         ++Wakes;
         SeenAwake |= PopUp::AdvPopUpCamera->Enabled();
-        WokeIn = Time::Frame();
     }
 };
 
@@ -276,27 +272,6 @@ TEST_F(PopUpTest, FullScreenPopUpsWakeOnceUnseenAndAreInitializedAtEveryShow) {
     EXPECT_EQ(shop.Shows, 2);
     EXPECT_TRUE(shop.SeenAwake);
     EXPECT_TRUE(PopUp::IsAdvancedPopUpActive("Shop"));
-}
-
-TEST_F(PopUpTest, FullScreenPopUpsWakeAFewInEachFrameAndOneOpenedMeanwhileStaysOpen) {
-    const std::vector<std::string> aliases{"A", "B", "C", "D", "E", "F", "Opened"};
-    for (const auto& alias : aliases) AddSheet(alias, true);
-    PopUp::Initialize(Note("done"));
-    for (int frame = 0; Heard().empty() && frame < 10; ++frame) RunFrames(1);
-    PopUp::ShowAdvancedPopUp("Opened");
-    RunFrames(5);
-
-    std::map<std::uint64_t, int> wokenInFrame;
-    for (const auto& alias : aliases) {
-        const Sheet& sheet = SheetOf(alias);
-        EXPECT_EQ(sheet.Wakes, 1) << alias;
-        if (alias != "Opened") ++wokenInFrame[sheet.WokeIn];
-    }
-    EXPECT_GT(wokenInFrame.size(), 1u);
-    for (const auto& [frame, woken] : wokenInFrame) EXPECT_LE(woken, 3) << "in frame " << frame;
-    EXPECT_TRUE(PopUp::initializated);
-    EXPECT_TRUE(PopUp::IsAdvancedPopUpActive("Opened"));
-    EXPECT_FALSE(PopUp::IsAdvancedPopUpActive("A"));
 }
 
 TEST_F(PopUpTest, OneBackPressAnswersTheDialogAndClosesEveryClosableSheet) {

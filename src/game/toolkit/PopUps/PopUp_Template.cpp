@@ -15,9 +15,6 @@ namespace game {
 namespace {
 
 std::optional<PrefabPool<PopUpObject>> pool;
-/// Advanced pop-ups woken in one frame: waking all of them at once would lay out the texts of them all, some
-/// 170 at start-up, in a single frame.
-constexpr std::size_t kWokenInAFrame = 3;
 
 void LogFailure(const std::string& problem) {
     Log::Error("PopUp Initialization Failed: " + problem);
@@ -121,19 +118,11 @@ void PopUp_Template::StartRechargeAdvancedPopUps(Action callback) {
 Routine PopUp_Template::ReChargeAdvancedPopUps(Action callback) {
     co_await NextFrame();
     const auto popUps = AdvancedPopUps.Values();
-    // Each for a frame, unseen, a few in each frame; one that was opened meanwhile is left as it is.
-    for (std::size_t first = 0; first == 0 || first < popUps.size(); first += kWokenInAFrame) {
-        if (first > 0) co_await NextFrame();
-        std::vector<Ref<AdvancedPopUp>> woken;
-        for (std::size_t index = first; index < std::min(first + kWokenInAFrame, popUps.size()); ++index) {
-            if (!IsOpen(popUps[index].Get())) woken.push_back(popUps[index]);
-        }
-        if (AdvPopUpCamera) AdvPopUpCamera->SetEnabled(false);
-        SetAllActive(woken, true);
-        co_await EndOfFrame();
-        SetAllActive(woken, false);
-        if (AdvPopUpCamera) AdvPopUpCamera->SetEnabled(true);
-    }
+    if (AdvPopUpCamera) AdvPopUpCamera->SetEnabled(false);
+    SetAllActive(popUps, true);
+    co_await EndOfFrame();
+    SetAllActive(popUps, false);
+    if (AdvPopUpCamera) AdvPopUpCamera->SetEnabled(true);
     Call(callback);
 }
 
