@@ -29,6 +29,15 @@ public:
     explicit Region(const PixelBox& box) {
         pixman_region32_init_rect(&region_, box.left, box.top, unsigned(box.Width()), unsigned(box.Height()));
     }
+    /// Of boxes that do not overlap.
+    explicit Region(std::span<const PixelBox> boxes) {
+        std::vector<pixman_box32_t> rects;
+        rects.reserve(boxes.size());
+        for (const PixelBox& box : boxes) {
+            if (!box.Empty()) rects.push_back({box.left, box.top, box.right, box.bottom});
+        }
+        pixman_region32_init_rects(&region_, rects.data(), int(rects.size()));
+    }
     Region(const Region&) = delete;
     Region& operator=(const Region&) = delete;
     ~Region() { pixman_region32_fini(&region_); }
@@ -169,11 +178,11 @@ public:
             Aim(next.Pixels);
         }
         changed_ = ChangedRegions(shown_, plan, hidden_);
-        for (const PixelBox& box : changed_) {
-            Region uncovered(box);
-            FindShown(plan, uncovered);
-            PaintShown();
-        }
+        // All boxes in one walk of the plan, so that a step that shows in many of them, like what lies
+        // around a turning disc in its bands, is found and laid once.
+        Region uncovered(changed_);
+        FindShown(plan, uncovered);
+        PaintShown();
         shown_ = std::move(plan);
         Deliver(changed_);
     }
@@ -255,17 +264,28 @@ private:
             const PixelBox hole = whole ? PixelBox{} : Hole(step);
             if (pieces == 0) {
                 // All that would show of it lies in its clear middle.
-            } else if (whole || (pieces == 1 && hole.Area() < kLeastCover)) {
+            } else if (whole) {
+                // Within each changed box, as a step above that hides some of it paints that again.
+                for (const PixelBox& box : changed_) {
+                    if (box.Intersection(step.Bounds).Empty()) continue;
+                    inBox_.SetToPartOf(seen, box);
+                    if (!inBox_.Empty()) parts.push_back({&step, inBox_.Extents()});
+                }
+            } else if (pieces == 1 && hole.Area() < kLeastCover) {
                 parts.push_back({&step, seen.Extents()});
-            } else if (hole.Area() >= kLeastCover) {
+            } else if (hole.Area() >= kLeastCover && !LaysInOneGo(step)) {
                 for (const pixman_box32_t& box : seen.Boxes()) {
                     outside_.clear();
                     AddOutside({box.x1, box.y1, box.x2, box.y2}, hole, outside_);
                     for (const PixelBox& piece : outside_) parts.push_back({&step, piece});
                 }
             } else if (LaysInOneGo(step) || IsScaled(step)) {
-                parts.push_back({&step, seen.Extents(), &seen});
-                ++usedRegions_;
+                // A ring such as the wheel's rim, in one go around its clear middle.
+                if (hole.Area() >= kLeastCover) seen.Remove(hole);
+                if (!seen.Empty()) {
+                    parts.push_back({&step, seen.Extents(), &seen});
+                    ++usedRegions_;
+                }
             } else {
                 for (const pixman_box32_t& box : seen.Boxes())
                     parts.push_back({&step, {box.x1, box.y1, box.x2, box.y2}});
@@ -339,7 +359,7 @@ private:
         if (within) Region::LiftClip(canvas_.get());
     }
 
-    /// The image of `picture` for pixman, made once a box.
+    /// The image of `picture` for pixman, made once a frame.
     pixman_image_t* SourceOf(Rendition& picture) {
         auto [kept, fresh] = sources_.try_emplace(&picture, nullptr, pixman_image_unref);
         if (fresh)
@@ -456,12 +476,15 @@ private:
     const CoverFinder hidden_ = [this](const PaintStep& step, const PixelBox& within,
                                        std::vector<PixelBox>& boxes) { AddCovers(step, within, boxes); };
     std::vector<Shown> shownParts_;
-    /// Regions for the parts that show in pieces, kept from box to box; the first `usedRegions_` are taken.
+    /// Regions for the parts that show in pieces, kept from frame to frame; the first `usedRegions_` are
+    /// taken.
     std::vector<std::unique_ptr<Region>> regions_;
     std::size_t usedRegions_ = 0;
-    /// The images of the pictures that the box being painted has laid.
+    /// The images of the pictures that the frame being painted has laid.
     std::unordered_map<const Rendition*, PixmanImage> sources_;
     std::vector<PixelBox> roundCover_, outside_;
+    /// What shows of a step within one changed box.
+    Region inBox_;
     /// The opaque middles of the images painted lately.
     RenditionMemo<Middles> middles_{kLeastKeptMiddles};
     /// The image whose middles were asked for last, which a step holds while it is looked at.

@@ -894,6 +894,18 @@ TEST_F(GroupPlanning, AGroupThatOnlyTurnsIsPaintedOnceAndPlacedAsOnePicture) {
     EXPECT_NE(repainted, picture);
 }
 
+TEST_F(GroupPlanning, AGroupThatRestsHasItsPictureReadyForTheFirstFrameOfItsTurn) {
+    // At rest it is drawn as it is, while a worker paints its picture for a turn to come.
+    EXPECT_FALSE(PictureIn(Plan(Wheel(0))));
+    EXPECT_FALSE(PictureIn(Plan(Wheel(0))));
+    // Holding every worker waits for what they were given before.
+    test::BusyWorkers busy;
+    const auto picture = PictureIn(Plan(Wheel(5)));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(PictureIn(Plan(Wheel(9))), picture);
+    EXPECT_FALSE(PictureIn(Plan(Wheel(9))));
+}
+
 TEST_F(GroupPlanning, AGroupsPictureHoldsOnlyWhatShowsOfIt) {
     // A disc turned within the group, as the wheel's slices are, whose bounds hold far more than it.
     Bitmap round(100, 100, 0);
