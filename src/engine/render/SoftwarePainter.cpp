@@ -303,9 +303,18 @@ private:
 
     /// Paints the parts, from the bottom, and forgets them.
     void PaintShown() {
-        for (const Shown& shown : shownParts_ | std::views::reverse) {
+        for (std::size_t at = shownParts_.size(); at-- > 0;) {
+            const Shown& shown = shownParts_[at];
             if (LaysInOneGo(*shown.Step)) {
                 PaintLaid(*shown.Step, shown.Part, shown.Within);
+            } else if (IsTurnedAsItIs(*shown.Step)) {
+                // All the parts of a turned picture at once, which lie side by side.
+                turnedParts_.clear();
+                for (;; --at) {
+                    turnedParts_.push_back(shownParts_[at].Part);
+                    if (at == 0 || shownParts_[at - 1].Step != shown.Step) break;
+                }
+                PaintTurnedParts(*shown.Step, turnedParts_, frame_);
             } else {
                 PaintPart(*shown.Step, shown.Part, shown.Within);
             }
@@ -482,7 +491,7 @@ private:
     std::size_t usedRegions_ = 0;
     /// The images of the pictures that the frame being painted has laid.
     std::unordered_map<const Rendition*, PixmanImage> sources_;
-    std::vector<PixelBox> roundCover_, outside_;
+    std::vector<PixelBox> roundCover_, outside_, turnedParts_;
     /// What shows of a step within one changed box.
     Region inBox_;
     /// The opaque middles of the images painted lately.
