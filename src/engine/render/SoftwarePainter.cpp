@@ -30,13 +30,20 @@ public:
         pixman_region32_init_rect(&region_, box.left, box.top, unsigned(box.Width()), unsigned(box.Height()));
     }
     /// Of boxes that do not overlap.
-    explicit Region(std::span<const PixelBox> boxes) {
+    void SetTo(std::span<const PixelBox> boxes) {
         std::vector<pixman_box32_t> rects;
         rects.reserve(boxes.size());
         for (const PixelBox& box : boxes) {
             if (!box.Empty()) rects.push_back({box.left, box.top, box.right, box.bottom});
         }
+        pixman_region32_fini(&region_);
         pixman_region32_init_rects(&region_, rects.data(), int(rects.size()));
+    }
+    void SetTo(const Region& other) { pixman_region32_copy(&region_, &other.region_); }
+    /// Whether it holds every pixel of `box`.
+    bool Holds(const PixelBox& box) const {
+        const pixman_box32_t rect{box.left, box.top, box.right, box.bottom};
+        return pixman_region32_contains_rectangle(&region_, &rect) == PIXMAN_REGION_IN;
     }
     Region(const Region&) = delete;
     Region& operator=(const Region&) = delete;
@@ -180,7 +187,9 @@ public:
         changed_ = ChangedRegions(shown_, plan, hidden_);
         // All boxes in one walk of the plan, so that a step that shows in many of them, like what lies
         // around a turning disc in its bands, is found and laid once.
-        Region uncovered(changed_);
+        changedRegion_.SetTo(changed_);
+        Region uncovered;
+        uncovered.SetTo(changedRegion_);
         FindShown(plan, uncovered);
         PaintShown();
         shown_ = std::move(plan);
@@ -264,8 +273,11 @@ private:
             const PixelBox hole = whole ? PixelBox{} : Hole(step);
             if (pieces == 0) {
                 // All that would show of it lies in its clear middle.
+            } else if (whole && changedRegion_.Holds(seen.Extents())) {
+                // All that shows of it, which a step above that hides some of it paints again.
+                parts.push_back({&step, seen.Extents()});
             } else if (whole) {
-                // Within each changed box, as a step above that hides some of it paints that again.
+                // Within each changed box.
                 for (const PixelBox& box : changed_) {
                     if (box.Intersection(step.Bounds).Empty()) continue;
                     inBox_.SetToPartOf(seen, box);
@@ -492,8 +504,8 @@ private:
     /// The images of the pictures that the frame being painted has laid.
     std::unordered_map<const Rendition*, PixmanImage> sources_;
     std::vector<PixelBox> roundCover_, outside_, turnedParts_;
-    /// What shows of a step within one changed box.
-    Region inBox_;
+    /// What changed in the frame being painted, and what shows of a step within one box of it.
+    Region changedRegion_, inBox_;
     /// The opaque middles of the images painted lately.
     RenditionMemo<Middles> middles_{kLeastKeptMiddles};
     /// The image whose middles were asked for last, which a step holds while it is looked at.
