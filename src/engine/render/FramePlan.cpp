@@ -366,11 +366,12 @@ public:
         last_.erase(kept);
         group.Placement = placement;
         // The picture is painted on a worker, which reads only finished pixels, while the group is drawn as
-        // it is: the first frames of a turn cost what they did without it. A graphics card turns a picture
-        // for nothing, and has taken the pixels of what it drew.
+        // it is. A group that turns is painted while it rests too, so that the first frames of its turn find
+        // the picture ready; one on whole pixels only once it moves. A graphics card turns a picture for
+        // nothing, and has taken the pixels of what it drew.
         const bool drawnByCard = std::ranges::any_of(
             group.Contents, [](const PaintStep& step) { return step.Image && step.Image->Texture; });
-        if (moved && !group.Picture.Picture && !group.Painting.valid() && !drawnByCard) {
+        if ((moved || !atRest) && !group.Picture.Picture && !group.Painting.valid() && !drawnByCard) {
             group.Painting = StartWork(Paint, group.Contents, size);
         }
         if (group.Painting.valid() &&
@@ -541,8 +542,8 @@ FramePlan PlanItems(const DrawList& list, const PixelBox& screen, RasterCache& c
     return plan;
 }
 
-/// What a box costs beyond its pixels, in pixels painted: sending one more rectangle to the display, and
-/// walking the plan for it, step by step.
+/// What a box costs beyond its pixels, in pixels painted: sending one more rectangle to the display, and the
+/// pieces it cuts each step of the plan into.
 constexpr std::int64_t kBoxPixels = 256;
 constexpr std::int64_t kStepPixels = 2;
 /// Beyond this many boxes, the cost of a box is taken as twice as high, until there are fewer.

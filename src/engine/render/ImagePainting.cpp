@@ -6,9 +6,11 @@
 #include <atomic>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Workers.h"
 #include "engine/render/PixmanImages.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/RenditionMemo.h"
@@ -26,6 +28,11 @@
 namespace engine {
 
 namespace {
+
+/// A turned picture is shared with the workers from so many pixels on, a helper for each so many, and with
+/// no more helpers than these: each costs the frame a wake-up, and more would only wait for memory.
+constexpr std::int64_t kLeastSharedTurnedPixels = 16 * 1024;
+constexpr int kMostTurnedHelpers = 2;
 
 /// Pixels of scratch for tinting that a thread keeps between pictures.
 constexpr std::size_t kMostKeptScratch = 256 * 256;
@@ -607,6 +614,59 @@ Roundness RoundnessOf(const Raster& image) {
     round.Reach = float(std::sqrt(most));
     round.Opaque = float(std::sqrt(least));
     return round;
+}
+
+void PaintTurnedParts(const Raster& image, const Affine& placement, float alpha,
+                      std::span<const PixelBox> parts, RasterView target, const Roundness* round) {
+    std::int64_t pixels = 0;
+    for (const PixelBox& part : parts)
+        pixels += part.Intersection({0, 0, target.Width, target.Height}).Area();
+    const int helpers = int(
+        std::min<std::int64_t>({kMostTurnedHelpers, Workers::Count(), pixels / kLeastSharedTurnedPixels}));
+    if (helpers <= 0 || parts.size() < 2) {
+        for (const PixelBox& part : parts) PaintTurned(image, placement, alpha, part, target, round);
+        return;
+    }
+    // What every thread reads, kept by those that come too late to find a part and then touch nothing else.
+    struct Shared {
+        const Raster* Image;
+        Affine Placement;
+        float Alpha;
+        RasterView Target;
+        std::optional<Roundness> Round;
+        std::vector<PixelBox> Parts;
+        std::atomic<std::size_t> Next{0}, Done{0};
+    };
+    auto shared = std::make_shared<Shared>();
+    shared->Image = &image;
+    shared->Placement = placement;
+    shared->Alpha = alpha;
+    shared->Target = target;
+    if (round) shared->Round = *round;
+    shared->Parts.assign(parts.begin(), parts.end());
+    const auto paint = [](Shared& it) {
+        std::size_t painted = 0;
+        for (std::size_t at = it.Next.fetch_add(1); at < it.Parts.size();
+             at = it.Next.fetch_add(1), ++painted) {
+            PaintTurned(*it.Image, it.Placement, it.Alpha, it.Parts[at], it.Target,
+                        it.Round ? &*it.Round : nullptr);
+        }
+        if (painted == 0) return;
+        it.Done.fetch_add(painted, std::memory_order_release);
+        it.Done.notify_all();
+    };
+    for (int helper = 0; helper < helpers; ++helper) Workers::Post([shared, paint] { paint(*shared); });
+    paint(*shared);
+    // What the helpers have begun, they finish.
+    for (std::size_t done = shared->Done.load(std::memory_order_acquire); done < shared->Parts.size();
+         done = shared->Done.load(std::memory_order_acquire)) {
+        shared->Done.wait(done, std::memory_order_acquire);
+    }
+}
+
+void PaintTurnedParts(const PaintStep& step, std::span<const PixelBox> parts, RasterView target) {
+    PaintTurnedParts(step.Image->Pixels, step.Placement, step.Tint.a, parts, target,
+                     &Roundnesses::OfThisThread().Of(step.Image));
 }
 
 bool IsTurnedAsItIs(const PaintStep& step) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,14 @@ void PaintImage(const PaintStep& step, const PixelBox& part, RasterView target, 
 /// painted in, so parts side by side meet without a seam.
 void PaintTurned(const Raster& image, const Affine& placement, float alpha, const PixelBox& part,
                  RasterView target, const Roundness* round = nullptr);
+
+/// `PaintTurned` over parts of the target that do not overlap, shared with up to two of the engine's workers
+/// where they hold enough pixels, part by part as each thread is free: a thread that comes late finds less or
+/// nothing left. Returns once every part is painted.
+void PaintTurnedParts(const Raster& image, const Affine& placement, float alpha,
+                      std::span<const PixelBox> parts, RasterView target, const Roundness* round = nullptr);
+/// The same for the image of `step`, placed and faded as it says, which `IsTurnedAsItIs`.
+void PaintTurnedParts(const PaintStep& step, std::span<const PixelBox> parts, RasterView target);
 
 /// Laid by `PaintTurned`, as it is: turned and bearing no colour.
 bool IsTurnedAsItIs(const PaintStep& step);

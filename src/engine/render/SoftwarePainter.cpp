@@ -29,6 +29,22 @@ public:
     explicit Region(const PixelBox& box) {
         pixman_region32_init_rect(&region_, box.left, box.top, unsigned(box.Width()), unsigned(box.Height()));
     }
+    /// Of boxes that do not overlap.
+    void SetTo(std::span<const PixelBox> boxes) {
+        std::vector<pixman_box32_t> rects;
+        rects.reserve(boxes.size());
+        for (const PixelBox& box : boxes) {
+            if (!box.Empty()) rects.push_back({box.left, box.top, box.right, box.bottom});
+        }
+        pixman_region32_fini(&region_);
+        pixman_region32_init_rects(&region_, rects.data(), int(rects.size()));
+    }
+    void SetTo(const Region& other) { pixman_region32_copy(&region_, &other.region_); }
+    /// Whether it holds every pixel of `box`.
+    bool Holds(const PixelBox& box) const {
+        const pixman_box32_t rect{box.left, box.top, box.right, box.bottom};
+        return pixman_region32_contains_rectangle(&region_, &rect) == PIXMAN_REGION_IN;
+    }
     Region(const Region&) = delete;
     Region& operator=(const Region&) = delete;
     ~Region() { pixman_region32_fini(&region_); }
@@ -169,11 +185,13 @@ public:
             Aim(next.Pixels);
         }
         changed_ = ChangedRegions(shown_, plan, hidden_);
-        for (const PixelBox& box : changed_) {
-            Region uncovered(box);
-            FindShown(plan, uncovered);
-            PaintShown();
-        }
+        // All boxes in one walk of the plan, so that a step that shows in many of them, like what lies
+        // around a turning disc in its bands, is found and laid once.
+        changedRegion_.SetTo(changed_);
+        Region uncovered;
+        uncovered.SetTo(changedRegion_);
+        FindShown(plan, uncovered);
+        PaintShown();
         shown_ = std::move(plan);
         Deliver(changed_);
     }
@@ -255,17 +273,31 @@ private:
             const PixelBox hole = whole ? PixelBox{} : Hole(step);
             if (pieces == 0) {
                 // All that would show of it lies in its clear middle.
-            } else if (whole || (pieces == 1 && hole.Area() < kLeastCover)) {
+            } else if (whole && changedRegion_.Holds(seen.Extents())) {
+                // All that shows of it, which a step above that hides some of it paints again.
                 parts.push_back({&step, seen.Extents()});
-            } else if (hole.Area() >= kLeastCover) {
+            } else if (whole) {
+                // Within each changed box.
+                for (const PixelBox& box : changed_) {
+                    if (box.Intersection(step.Bounds).Empty()) continue;
+                    inBox_.SetToPartOf(seen, box);
+                    if (!inBox_.Empty()) parts.push_back({&step, inBox_.Extents()});
+                }
+            } else if (pieces == 1 && hole.Area() < kLeastCover) {
+                parts.push_back({&step, seen.Extents()});
+            } else if (hole.Area() >= kLeastCover && !LaysInOneGo(step)) {
                 for (const pixman_box32_t& box : seen.Boxes()) {
                     outside_.clear();
                     AddOutside({box.x1, box.y1, box.x2, box.y2}, hole, outside_);
                     for (const PixelBox& piece : outside_) parts.push_back({&step, piece});
                 }
             } else if (LaysInOneGo(step) || IsScaled(step)) {
-                parts.push_back({&step, seen.Extents(), &seen});
-                ++usedRegions_;
+                // A ring such as the wheel's rim, in one go around its clear middle.
+                if (hole.Area() >= kLeastCover) seen.Remove(hole);
+                if (!seen.Empty()) {
+                    parts.push_back({&step, seen.Extents(), &seen});
+                    ++usedRegions_;
+                }
             } else {
                 for (const pixman_box32_t& box : seen.Boxes())
                     parts.push_back({&step, {box.x1, box.y1, box.x2, box.y2}});
@@ -283,9 +315,18 @@ private:
 
     /// Paints the parts, from the bottom, and forgets them.
     void PaintShown() {
-        for (const Shown& shown : shownParts_ | std::views::reverse) {
+        for (std::size_t at = shownParts_.size(); at-- > 0;) {
+            const Shown& shown = shownParts_[at];
             if (LaysInOneGo(*shown.Step)) {
                 PaintLaid(*shown.Step, shown.Part, shown.Within);
+            } else if (IsTurnedAsItIs(*shown.Step)) {
+                // All the parts of a turned picture at once, which lie side by side.
+                turnedParts_.clear();
+                for (;; --at) {
+                    turnedParts_.push_back(shownParts_[at].Part);
+                    if (at == 0 || shownParts_[at - 1].Step != shown.Step) break;
+                }
+                PaintTurnedParts(*shown.Step, turnedParts_, frame_);
             } else {
                 PaintPart(*shown.Step, shown.Part, shown.Within);
             }
@@ -359,7 +400,7 @@ private:
         for (const PixelBox& piece : around_) lay(PIXMAN_OP_OVER, piece);
     }
 
-    /// The image of `picture` for pixman, made once a box.
+    /// The image of `picture` for pixman, made once a frame.
     pixman_image_t* SourceOf(Rendition& picture) {
         auto [kept, fresh] = sources_.try_emplace(&picture, nullptr, pixman_image_unref);
         if (fresh)
@@ -476,12 +517,15 @@ private:
     const CoverFinder hidden_ = [this](const PaintStep& step, const PixelBox& within,
                                        std::vector<PixelBox>& boxes) { AddCovers(step, within, boxes); };
     std::vector<Shown> shownParts_;
-    /// Regions for the parts that show in pieces, kept from box to box; the first `usedRegions_` are taken.
+    /// Regions for the parts that show in pieces, kept from frame to frame; the first `usedRegions_` are
+    /// taken.
     std::vector<std::unique_ptr<Region>> regions_;
     std::size_t usedRegions_ = 0;
-    /// The images of the pictures that the box being painted has laid.
+    /// The images of the pictures that the frame being painted has laid.
     std::unordered_map<const Rendition*, PixmanImage> sources_;
-    std::vector<PixelBox> roundCover_, outside_, around_;
+    std::vector<PixelBox> roundCover_, outside_, around_, turnedParts_;
+    /// What changed in the frame being painted, and what shows of a step within one box of it.
+    Region changedRegion_, inBox_;
     /// The opaque middles of the images painted lately.
     RenditionMemo<Middles> middles_{kLeastKeptMiddles};
     /// The image whose middles were asked for last, which a step holds while it is looked at.

@@ -674,16 +674,19 @@ TEST(Drawing, ATurnedPictureComesOutTheSameWhicheverPartsItIsPaintedIn) {
     for (const float degrees : {17.f, 131.f, 250.5f}) {
         const Affine placement =
             Affine::From({75, 62}, degrees, Vec2(1.05f)) * Affine{.origin = Vec2(-45.5f)};
-        Raster whole = under, pieces = under;
+        Raster whole = under, pieces = under, shared = under;
         PaintTurned(disc, placement, 1, {0, 0, 150, 130}, whole, &round);
-        // Parts of odd sizes, cut across the disc.
+        // Parts of odd sizes, cut across the disc, one by one and shared with the workers.
+        std::vector<PixelBox> parts;
         for (int top = 0; top < 130; top += 23) {
             for (int left = 0; left < 150; left += 13 + top % 7) {
-                PaintTurned(disc, placement, 1, {left, top, std::min(150, left + 13 + top % 7), top + 23},
-                            pieces, &round);
+                parts.push_back({left, top, std::min(150, left + 13 + top % 7), top + 23});
+                PaintTurned(disc, placement, 1, parts.back(), pieces, &round);
             }
         }
+        PaintTurnedParts(disc, placement, 1, parts, shared, &round);
         EXPECT_EQ(pieces.Pixels, whole.Pixels) << degrees;
+        EXPECT_EQ(shared.Pixels, whole.Pixels) << degrees;
         EXPECT_NE(whole.Pixels, under.Pixels) << degrees;
     }
 }
@@ -946,6 +949,18 @@ TEST_F(GroupPlanning, AGroupThatOnlyTurnsIsPaintedOnceAndPlacedAsOnePicture) {
     const auto repainted = PictureIn(TurnedTo(40, kGreen));
     EXPECT_TRUE(repainted);
     EXPECT_NE(repainted, picture);
+}
+
+TEST_F(GroupPlanning, AGroupThatRestsHasItsPictureReadyForTheFirstFrameOfItsTurn) {
+    // At rest it is drawn as it is, while a worker paints its picture for a turn to come.
+    EXPECT_FALSE(PictureIn(Plan(Wheel(0))));
+    EXPECT_FALSE(PictureIn(Plan(Wheel(0))));
+    // Holding every worker waits for what they were given before.
+    test::BusyWorkers busy;
+    const auto picture = PictureIn(Plan(Wheel(5)));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(PictureIn(Plan(Wheel(9))), picture);
+    EXPECT_FALSE(PictureIn(Plan(Wheel(9))));
 }
 
 TEST_F(GroupPlanning, AGroupsPictureHoldsOnlyWhatShowsOfIt) {
