@@ -774,6 +774,71 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
     SDL_FreeSurface(surface);
 }
 
+TEST(Drawing, AShowerOverATableThatStaysLeavesNoStalePixel) {
+    constexpr int kSize = 160;
+    const auto rendition = [](Raster pixels, bool opaque) {
+        auto made = std::make_shared<Rendition>();
+        made->Scale = Vec2(1);
+        made->Window = {0, 0, pixels.Width, pixels.Height};
+        made->Pixels = std::move(pixels);
+        made->Opaque = opaque;
+        return made;
+    };
+    Raster noise(kSize, kSize), card(30, 40);
+    std::uint32_t seed = 5;
+    for (std::uint32_t& pixel : noise.Pixels)
+        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    std::ranges::fill(card.Pixels, 0xC0806040);
+    const auto felt = rendition(noise, true), shown = rendition(card, false);
+    // A table of a felt, a card and a veil; a shower of small turned quads above it, which moves every frame;
+    // and a panel above that. The card moves once and the veil fades once beneath the shower.
+    const auto plan = [&](int frame, Vec2 cardAt, float veil) {
+        FramePlan steps{{{0, 0, kSize, kSize}, Color{}, felt, {}},
+                        {PixelBox{0, 0, 30, 40}.Intersection({0, 0, kSize, kSize}), Color{}, shown,
+                         Affine{.origin = cardAt}},
+                        {{0, 0, kSize, kSize}, Color::Hex(0x000000, veil)}};
+        steps[1].Bounds = PixelBox{int(cardAt.x), int(cardAt.y), int(cardAt.x) + 30, int(cardAt.y) + 40};
+        for (int piece = 0; piece < 12; ++piece) {
+            const Vec2 at(float(13 * piece % kSize) + 0.3f * float(frame),
+                          float(5 + 11 * piece) + 4.7f * float(frame));
+            PaintStep step{.Tint = Color{}};
+            step.Shape.AddQuad(Rect::Around({0, 0}, {7, 11}), Color::Hex(0xE8484F + 0x1020 * piece, 0.9f));
+            const Affine place = Affine::From(at, 25.f * float(frame + piece), Vec2(1));
+            Vec2 min(INFINITY), max(-INFINITY);
+            for (Vertex& corner : step.Shape.Vertices) {
+                corner.Position = place * corner.Position;
+                min = glm::min(min, corner.Position);
+                max = glm::max(max, corner.Position);
+            }
+            step.Bounds = PixelBox::Around(Rect::Between(min, max)).Intersection({0, 0, kSize, kSize});
+            if (!step.Bounds.Empty()) steps.push_back(std::move(step));
+        }
+        steps.push_back({{50, 60, 110, 100}, Color::Hex(0xF0E8D8)});
+        return steps;
+    };
+    Bitmap window(kSize, kSize);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(window.Pixels.data(), kSize, kSize, 32,
+                                                              kSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    {
+        const std::unique_ptr<Painter> painter = Painter::ForSoftware(target);
+        for (int frame = 0; frame < 24; ++frame) {
+            const Vec2 cardAt = frame < 9 ? Vec2(20, 30) : Vec2(24, 33);
+            const FramePlan steps = plan(frame, cardAt, frame < 15 ? 0.6f : 0.5f);
+            Raster wanted(kSize, kSize);
+            PaintSteps(steps, wanted);
+            painter->Paint(steps);
+            SDL_RenderFlush(target);
+            int differ = 0;
+            for (std::size_t at = 0; at < window.Pixels.size(); ++at)
+                differ += (window.Pixels[at] ^ wanted.Pixels[at]) & 0xFFFFFF ? 1 : 0;
+            EXPECT_EQ(differ, 0) << "frame " << frame;
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
 class Planning : public testing::Test {
 protected:
     FramePlan Plan(const DrawList& list) {
