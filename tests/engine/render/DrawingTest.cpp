@@ -775,7 +775,8 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
 }
 
 TEST(Drawing, AShowerOverATableThatStaysLeavesNoStalePixel) {
-    constexpr int kSize = 160;
+    // Larger than a backdrop may hold, so that a flash over all of it is composed as without one.
+    constexpr int kSize = 600;
     const auto rendition = [](Raster pixels, bool opaque) {
         auto made = std::make_shared<Rendition>();
         made->Scale = Vec2(1);
@@ -791,7 +792,8 @@ TEST(Drawing, AShowerOverATableThatStaysLeavesNoStalePixel) {
     std::ranges::fill(card.Pixels, 0xC0806040);
     const auto felt = rendition(noise, true), shown = rendition(card, false);
     // A table of a felt, a card and a veil; a shower of small turned quads above it, which moves every frame;
-    // and a panel above that. The card moves once and the veil fades once beneath the shower.
+    // and a panel above that. The card moves once and the veil fades once beneath the shower, and a flash
+    // lights all of it for two frames.
     const auto plan = [&](int frame, Vec2 cardAt, float veil) {
         FramePlan steps{{{0, 0, kSize, kSize}, Color{}, felt, {}},
                         {PixelBox{0, 0, 30, 40}.Intersection({0, 0, kSize, kSize}), Color{}, shown,
@@ -814,6 +816,7 @@ TEST(Drawing, AShowerOverATableThatStaysLeavesNoStalePixel) {
             if (!step.Bounds.Empty()) steps.push_back(std::move(step));
         }
         steps.push_back({{50, 60, 110, 100}, Color::Hex(0xF0E8D8)});
+        if (frame == 19 || frame == 20) steps.push_back({{0, 0, kSize, kSize}, Color::Hex(0xFFFFFF, 0.3f)});
         return steps;
     };
     Bitmap window(kSize, kSize);
