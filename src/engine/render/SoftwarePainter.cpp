@@ -183,9 +183,10 @@ public:
         tiles_.clear();
     }
 
-    /// Adds the boxes of the tiles that `box` touches and it lacks, unless they would make it hold more than
-    /// its bound; tells whether it did. A tile is added once a frame.
+    /// Adds the boxes of the tiles that `box` touches and it lacks, unless `box` is large or they would make
+    /// it hold more than its bound; tells whether it did. A tile is added once a frame.
     bool AddMissing(const PixelBox& box, std::vector<PixelBox>& missing) {
+        if (box.Area() > kLargestBox) return false;
         std::size_t lacking = 0;
         ForTilesOf(box, [&](Tile& tile, int, int) { lacking += !tile.Pixels && tile.Used != frame_ + 1; });
         if (held_ + missing.size() + lacking > kMostTiles) return false;
@@ -240,9 +241,13 @@ public:
 
 private:
     static constexpr int kTile = 32;
-    /// A megabyte: where boxes that change would need more, as a screen that fades in over another, they are
-    /// composed as they would be without it.
-    static constexpr std::size_t kMostTiles = 256;
+    /// Half a megabyte: where boxes that change would need more, as a screen that fades in over another, they
+    /// are composed as they would be without it.
+    static constexpr std::size_t kMostTiles = 128;
+    /// Pixels of a box beyond which it is composed as without a backdrop: a large change, like a carried
+    /// stack of cards, mostly shows what is new, and what it hides of the tiles under it would be composed
+    /// for nothing.
+    static constexpr std::int64_t kLargestBox = 4 * kTile * kTile;
     /// Frames for which a tile that none uses is kept: a piece of confetti stays a few frames in one.
     static constexpr std::uint64_t kKeptFrames = 2;
 
@@ -426,7 +431,7 @@ private:
         sources_.clear();
     }
 
-    /// Keeps a backdrop of the steps that stay under a layer that changes, from the third frame in a row that
+    /// Keeps a backdrop of the steps that stay under a layer that changes, from the sixth frame in a row that
     /// keeps the same, and drops it once one of them changes.
     void KeepBackdrop(const FramePlan& plan) {
         std::size_t same = 0;
@@ -639,8 +644,9 @@ private:
     /// quick to lay.
     static constexpr std::size_t kLeastBackdropSteps = 2;
     /// Frames in a row that must keep as many of the same steps at the bottom as the last before a backdrop
-    /// is kept, so that cards that land one after another, each lower in the plan, do not keep one each.
-    static constexpr std::size_t kSteadyFrames = 2;
+    /// is kept, so that cards dealt one after another, each landing lower in the plan every few frames, do
+    /// not each compose one that the next drops.
+    static constexpr std::size_t kSteadyFrames = 5;
 
     Raster own_;
     PixmanImage canvas_{nullptr, pixman_image_unref};

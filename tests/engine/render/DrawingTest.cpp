@@ -816,7 +816,7 @@ TEST(Drawing, AShowerOverATableThatStaysLeavesNoStalePixel) {
             if (!step.Bounds.Empty()) steps.push_back(std::move(step));
         }
         steps.push_back({{50, 60, 110, 100}, Color::Hex(0xF0E8D8)});
-        if (frame == 19 || frame == 20) steps.push_back({{0, 0, kSize, kSize}, Color::Hex(0xFFFFFF, 0.3f)});
+        if (frame == 26 || frame == 27) steps.push_back({{0, 0, kSize, kSize}, Color::Hex(0xFFFFFF, 0.3f)});
         return steps;
     };
     Bitmap window(kSize, kSize);
@@ -825,9 +825,9 @@ TEST(Drawing, AShowerOverATableThatStaysLeavesNoStalePixel) {
     SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
     {
         const std::unique_ptr<Painter> painter = Painter::ForSoftware(target);
-        for (int frame = 0; frame < 24; ++frame) {
+        for (int frame = 0; frame < 30; ++frame) {
             const Vec2 cardAt = frame < 9 ? Vec2(20, 30) : Vec2(24, 33);
-            const FramePlan steps = plan(frame, cardAt, frame < 15 ? 0.6f : 0.5f);
+            const FramePlan steps = plan(frame, cardAt, frame < 17 ? 0.6f : 0.5f);
             Raster wanted(kSize, kSize);
             PaintSteps(steps, wanted);
             painter->Paint(steps);
