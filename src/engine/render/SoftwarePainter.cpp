@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <pixman.h>
 
-#include <cstring>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -157,135 +156,6 @@ Middles MiddlesOf(const Raster& raster) {
     return middles;
 }
 
-/// What the lowest steps of a plan compose to, kept where a layer that changes above them has lately been
-/// repainted, as confetti falls over a table that stays: while those steps stay, the pixels of them that a
-/// box needs are copied from here rather than composed again. It is kept in tiles, each whole or not at all,
-/// and a tile that a few frames have not used is let go, so that it holds little more than what that layer
-/// touches.
-class Backdrop {
-public:
-    /// How many steps from the bottom it holds; none while it is not kept.
-    std::size_t Steps() const { return steps_; }
-
-    /// Begins to keep the first `steps` of the plans of a frame of `width` by `height` pixels.
-    void Keep(std::size_t steps, int width, int height) {
-        Drop();
-        steps_ = steps;
-        width_ = width;
-        height_ = height;
-        columns_ = (width + kTile - 1) / kTile;
-        tiles_.resize(std::size_t(columns_) * std::size_t((height + kTile - 1) / kTile));
-    }
-
-    void Drop() {
-        steps_ = 0;
-        held_ = 0;
-        tiles_.clear();
-    }
-
-    /// Adds the boxes of the tiles that `box` touches and it lacks, unless `box` is large or they would make
-    /// it hold more than its bound; tells whether it did. A tile is added once a frame.
-    bool AddMissing(const PixelBox& box, std::vector<PixelBox>& missing) {
-        if (box.Area() > kLargestBox) return false;
-        std::size_t lacking = 0;
-        ForTilesOf(box, [&](Tile& tile, int, int) { lacking += !tile.Pixels && tile.Used != frame_ + 1; });
-        if (held_ + missing.size() + lacking > kMostTiles) return false;
-        ForTilesOf(box, [&](Tile& tile, int column, int row) {
-            if (tile.Used == frame_ + 1) return;
-            tile.Used = frame_ + 1;
-            if (tile.Pixels) return;
-            missing.push_back(
-                PixelBox{column * kTile, row * kTile, (column + 1) * kTile, (row + 1) * kTile}.Intersection(
-                    {0, 0, width_, height_}));
-        });
-        return true;
-    }
-
-    /// Copies what `wanted` holds of it into `frame`, where the same pixels lie; it holds all of their tiles.
-    void CopyOut(std::span<const pixman_box32_t> wanted, RasterView frame) {
-        for (const pixman_box32_t& box : wanted) {
-            Walk(box, [&](std::uint32_t* tile, int left, int top, int right, int bottom) {
-                for (int y = top; y < bottom; ++y) {
-                    std::memcpy(&frame.Pixels[std::size_t(y) * frame.Width + left],
-                                &tile[std::size_t(y % kTile) * kTile + left % kTile],
-                                std::size_t(right - left) * 4);
-                }
-            });
-        }
-    }
-
-    /// Keeps the pixels of `frame` within the box of a tile that it lacked, which hold the composed steps
-    /// that it keeps.
-    void CopyIn(const PixelBox& tile, RasterView frame) {
-        auto& pixels =
-            tiles_[std::size_t(tile.top / kTile) * std::size_t(columns_) + std::size_t(tile.left / kTile)]
-                .Pixels;
-        if (!pixels) ++held_;
-        pixels = std::make_unique_for_overwrite<std::uint32_t[]>(kTile * kTile);
-        for (int y = tile.top; y < tile.bottom; ++y) {
-            std::memcpy(&pixels[std::size_t(y % kTile) * kTile],
-                        &frame.Pixels[std::size_t(y) * frame.Width + tile.left],
-                        std::size_t(tile.Width()) * 4);
-        }
-    }
-
-    /// Lets go the tiles that the last few frames have not used.
-    void EndFrame() {
-        ++frame_;
-        for (Tile& tile : tiles_) {
-            if (!tile.Pixels || frame_ - tile.Used < kKeptFrames) continue;
-            tile.Pixels.reset();
-            --held_;
-        }
-    }
-
-private:
-    static constexpr int kTile = 32;
-    /// Half a megabyte: where boxes that change would need more, as a screen that fades in over another, they
-    /// are composed as they would be without it.
-    static constexpr std::size_t kMostTiles = 128;
-    /// Pixels of a box beyond which it is composed as without a backdrop: a large change, like a carried
-    /// stack of cards, mostly shows what is new, and what it hides of the tiles under it would be composed
-    /// for nothing.
-    static constexpr std::int64_t kLargestBox = 4 * kTile * kTile;
-    /// Frames for which a tile that none uses is kept: a piece of confetti stays a few frames in one.
-    static constexpr std::uint64_t kKeptFrames = 2;
-
-    struct Tile {
-        std::unique_ptr<std::uint32_t[]> Pixels;
-        /// One more than the last frame that used it.
-        std::uint64_t Used = 0;
-    };
-
-    template <class Act>
-    void ForTilesOf(const PixelBox& box, Act act) {
-        for (int row = box.top / kTile; row * kTile < box.bottom; ++row) {
-            for (int column = box.left / kTile; column * kTile < box.right; ++column)
-                act(tiles_[std::size_t(row) * std::size_t(columns_) + std::size_t(column)], column, row);
-        }
-    }
-
-    /// Calls `act(pixels of the tile, left, top, right, bottom)` for each part of `box` within a tile.
-    template <class Act>
-    void Walk(const pixman_box32_t& box, Act act) {
-        for (int top = box.y1; top < box.y2; top = (top / kTile + 1) * kTile) {
-            const int bottom = std::min(box.y2, (top / kTile + 1) * kTile);
-            for (int left = box.x1; left < box.x2; left = (left / kTile + 1) * kTile) {
-                const int right = std::min(box.x2, (left / kTile + 1) * kTile);
-                const Tile& tile =
-                    tiles_[std::size_t(top / kTile) * std::size_t(columns_) + std::size_t(left / kTile)];
-                if (tile.Pixels) act(tile.Pixels.get(), left, top, right, bottom);
-            }
-        }
-    }
-
-    std::size_t steps_ = 0;
-    int width_ = 0, height_ = 0, columns_ = 0;
-    std::vector<Tile> tiles_;
-    std::size_t held_ = 0;
-    std::uint64_t frame_ = 0;
-};
-
 /// Repaints the boxes that changed in a frame, which keeps what was painted into it last: one of its own, or
 /// pixels that a subclass lends it. Where the frame goes is left to a subclass. Within a box, what opaque
 /// steps above hide is not painted.
@@ -299,15 +169,10 @@ public:
             Aim(next.Pixels);
         }
         changed_ = ChangedRegions(shown_, plan, hidden_);
-        KeepBackdrop(plan);
-        if (backdrop_.Steps() > 0) {
-            PaintOverBackdrop(plan);
-        } else {
-            for (const PixelBox& box : changed_) {
-                Region uncovered(box);
-                FindShown(plan, uncovered);
-                PaintShown();
-            }
+        for (const PixelBox& box : changed_) {
+            Region uncovered(box);
+            FindShown(plan, uncovered);
+            PaintShown();
         }
         shown_ = std::move(plan);
         Deliver(changed_);
@@ -355,7 +220,6 @@ private:
         frame_ = pixels;
         canvas_ = Wrap(frame_.Pixels.data(), frame_.Width, frame_.Height, true);
         shown_.clear();
-        backdrop_.Drop();
         Resized();
     }
 
@@ -429,62 +293,6 @@ private:
         shownParts_.clear();
         usedRegions_ = 0;
         sources_.clear();
-    }
-
-    /// Keeps a backdrop of the steps that stay under a layer that changes, from the sixth frame in a row that
-    /// keeps the same, and drops it once one of them changes.
-    void KeepBackdrop(const FramePlan& plan) {
-        std::size_t same = 0;
-        while (same < shown_.size() && same < plan.size() && shown_[same] == plan[same]) ++same;
-        if (same < backdrop_.Steps()) backdrop_.Drop();
-        steadyFrames_ = same == sameBefore_ ? steadyFrames_ + 1 : 0;
-        sameBefore_ = same;
-        if (backdrop_.Steps() == 0 && steadyFrames_ >= kSteadyFrames && same >= kLeastBackdropSteps &&
-            !changed_.empty())
-            backdrop_.Keep(same, frame_.Width, frame_.Height);
-    }
-
-    /// Paints the boxes that changed over a copy of the backdrop. A tile of it that they need and it lacks
-    /// is composed whole, kept, and repainted whole with the steps above.
-    void PaintOverBackdrop(std::span<const PaintStep> steps) {
-        const std::span<const PaintStep> below = steps.first(backdrop_.Steps()),
-                                         above = steps.subspan(backdrop_.Steps());
-        tiles_.clear();
-        served_.clear();
-        for (const PixelBox& box : changed_) served_.push_back(backdrop_.AddMissing(box, tiles_));
-        for (const PixelBox& tile : tiles_) {
-            Region whole(tile);
-            FindShown(below, whole);
-            PaintShown();
-            backdrop_.CopyIn(tile, frame_);
-            Region uncovered(tile);
-            FindShown(above, uncovered);
-            PaintShown();
-        }
-        for (std::size_t box = 0; box < changed_.size(); ++box) {
-            parts_.assign(1, changed_[box]);
-            for (const PixelBox& tile : tiles_) {
-                if (tile.Intersection(changed_[box]).Empty()) continue;
-                cut_.clear();
-                for (const PixelBox& part : parts_) AddOutside(part, tile, cut_);
-                std::swap(parts_, cut_);
-            }
-            for (const PixelBox& part : parts_) {
-                Region uncovered(part);
-                if (served_[box]) {
-                    FindShown(above, uncovered);
-                    backdrop_.CopyOut(uncovered.Boxes(), frame_);
-                } else {
-                    FindShown(steps, uncovered);
-                }
-                PaintShown();
-                kept_.push_back(part);
-            }
-        }
-        kept_.insert(kept_.end(), tiles_.begin(), tiles_.end());
-        std::swap(changed_, kept_);
-        kept_.clear();
-        backdrop_.EndFrame();
     }
 
     /// A region of the pool that no part holds yet.
@@ -640,24 +448,8 @@ private:
                                  part.Width(), part.Height());
     }
 
-    /// Steps that a backdrop must hold for it to be worth its pixels: one, such as the felt alone, is as
-    /// quick to lay.
-    static constexpr std::size_t kLeastBackdropSteps = 2;
-    /// Frames in a row that must keep as many of the same steps at the bottom as the last before a backdrop
-    /// is kept, so that cards dealt one after another, each landing lower in the plan every few frames, do
-    /// not each compose one that the next drops.
-    static constexpr std::size_t kSteadyFrames = 5;
-
     Raster own_;
     PixmanImage canvas_{nullptr, pixman_image_unref};
-    Backdrop backdrop_;
-    /// How many steps from the bottom the last two plans had in common, and for how many frames before this
-    /// one that stayed so.
-    std::size_t sameBefore_ = 0, steadyFrames_ = 0;
-    /// The tiles of the backdrop that a frame composes, and the parts of the boxes outside them.
-    std::vector<PixelBox> tiles_, parts_, cut_, kept_;
-    /// Whether the backdrop holds all that each box needs.
-    std::vector<bool> served_;
     FramePlan shown_;
     std::vector<PixelBox> changed_;
     /// What the steps of a plan hide of the changes under them.
