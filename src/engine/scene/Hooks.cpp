@@ -20,8 +20,8 @@ std::vector<Ref<Component>> doomedComponents;
 std::vector<Ref<Object>> doomedObjects;
 
 /// The live components whose update, or whose animation, is called: all but those whose hook has shown that
-/// they have none, in the same order as `live`. A component that leaves leaves a null here too.
-/// `Hooks` names the component's place in the list, and its flag that tells whether it has the hook.
+/// they have none, in the same order as `live`, and likewise left with a null. `Bind` names the component's
+/// place in the list and its flag that tells whether it may have the hook, which only `Hooks` may name.
 class Callees {
 public:
     void Bind(std::size_t Component::*index, bool Component::*calls) {
@@ -125,6 +125,7 @@ void Hooks::DestroyDoomed() {
 }
 
 void Hooks::Enlist(Component& component) {
+    // Before the first component is enlisted.
     [[maybe_unused]] static const bool bound = [] {
         updating.Bind(&Component::updateIndex_, &Component::updates_);
         animating.Bind(&Component::animateIndex_, &Component::animates_);
