@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -43,10 +44,12 @@ protected:
     virtual void OnEnable() {}
     /// Once, before the first `OnUpdate`.
     virtual void OnStart() {}
-    /// Every frame while live, after the pointer notifications and before the routines.
-    virtual void OnUpdate() {}
-    /// Every frame while live, after the routines and before layout.
-    virtual void OnAnimate() {}
+    /// Every frame while live, after the pointer notifications and before the routines. This one tells the
+    /// engine that the component has no update of its own, and it is not called again: an override does not
+    /// call it.
+    virtual void OnUpdate() { updates_ = false; }
+    /// Every frame while live, after the routines and before layout; this one as `OnUpdate`'s.
+    virtual void OnAnimate() { animates_ = false; }
     /// Whenever the component stops being live, also ahead of its destruction.
     virtual void OnDisable() {}
     /// Once, if `OnCreate` ran.
@@ -68,6 +71,11 @@ private:
     Object* owner_ = nullptr;
     std::vector<RoutineHandle> routines_;
     std::size_t liveIndex_ = 0;
+    // Places in the lists of those whose update and animation are called, SIZE_MAX when out of them.
+    std::size_t updateIndex_ = SIZE_MAX, animateIndex_ = SIZE_MAX;
+    // Until its own hook shows that it has none.
+    bool updates_ = true;
+    bool animates_ = true;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;

@@ -1,5 +1,7 @@
 #include "engine/scene/Hooks.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -16,6 +18,53 @@ bool holes = false;
 std::size_t startedBefore = 0;
 std::vector<Ref<Component>> doomedComponents;
 std::vector<Ref<Object>> doomedObjects;
+
+/// The live components whose update, or whose animation, is called: all but those whose hook has shown that
+/// they have none, in the same order as `live`, and likewise left with a null. `Bind` names the component's
+/// place in the list and its flag that tells whether it may have the hook, which only `Hooks` may name.
+class Callees {
+public:
+    void Bind(std::size_t Component::*index, bool Component::*calls) {
+        index_ = index;
+        calls_ = calls;
+    }
+
+    void Add(Component& component) {
+        component.*index_ = list_.size();
+        list_.push_back(&component);
+    }
+
+    void Remove(Component& component) {
+        std::size_t& index = component.*index_;
+        if (index == SIZE_MAX) return;
+        list_[std::exchange(index, SIZE_MAX)] = nullptr;
+        holes_ = true;
+    }
+
+    /// Calls `hook` on each, and lets go of those that it shows to have none.
+    template <class F>
+    void Walk(F hook) {
+        if (std::exchange(holes_, false)) {
+            std::erase(list_, nullptr);
+            for (std::size_t index = 0; index < list_.size(); ++index) list_[index]->*index_ = index;
+        }
+        for (std::size_t index = 0, count = list_.size(); index < count; ++index) {
+            Component* component = list_[index];
+            if (!component) continue;
+            Log::Guard([&] { hook(*component); });
+            // A hook that has left the list, and come back to it, is elsewhere by now.
+            if (!(component->*calls_) && list_[index] == component) Remove(*component);
+        }
+    }
+
+private:
+    std::size_t Component::*index_ = nullptr;
+    bool Component::*calls_ = nullptr;
+    std::vector<Component*> list_;
+    bool holes_ = false;
+};
+
+Callees updating, animating;
 
 template <class F>
 void ForEachLive(F hook) {
@@ -43,13 +92,13 @@ void Hooks::Start() {
 }
 
 void Hooks::Update() {
-    ForEachLive([](Component& component) {
+    updating.Walk([](Component& component) {
         if (component.started_) component.OnUpdate();
     });
 }
 
 void Hooks::Animate() {
-    ForEachLive([](Component& component) { component.OnAnimate(); });
+    animating.Walk([](Component& component) { component.OnAnimate(); });
 }
 
 void Hooks::AppFocus(bool focused) {
@@ -76,13 +125,23 @@ void Hooks::DestroyDoomed() {
 }
 
 void Hooks::Enlist(Component& component) {
+    // Before the first component is enlisted.
+    [[maybe_unused]] static const bool bound = [] {
+        updating.Bind(&Component::updateIndex_, &Component::updates_);
+        animating.Bind(&Component::animateIndex_, &Component::animates_);
+        return true;
+    }();
     component.liveIndex_ = live.size();
     live.push_back(&component);
+    if (component.updates_) updating.Add(component);
+    if (component.animates_) animating.Add(component);
 }
 
 void Hooks::Delist(Component& component) {
     live[component.liveIndex_] = nullptr;
     holes = true;
+    updating.Remove(component);
+    animating.Remove(component);
 }
 
 void Hooks::Doom(Component& component) {

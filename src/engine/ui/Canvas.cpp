@@ -42,19 +42,32 @@ float Canvas::ScreenScale() const {
 void Canvas::Fit() {
     Object& object = Owner();
     if (Mode == CanvasMode::World || RootOf(object) != this) return Unfit();
-    const Vec2 parentScale = ScaleOf(object.Parent()->LocalToWorld());
+    const Camera* camera = ViewCamera();
+    const FitInputs inputs{Screen::Size(),
+                           camera ? camera->View() : Rect::Between({0, 0}, Screen::Size()),
+                           ScreenScale(),
+                           object.Parent()->LocalToWorld(),
+                           object.Parent()->LocalRect(),
+                           object.AnchorMin,
+                           object.AnchorMax,
+                           object.Pivot};
+    // The same inputs fit it as it stands.
+    if (own_ && inputs == fittedFrom_ && object.Position == fitted_.position &&
+        object.Scale == fitted_.scale && object.SizeDelta == fitted_.sizeDelta) {
+        return;
+    }
+    const Vec2 parentScale = ScaleOf(inputs.parent);
     if (parentScale.x == 0 || parentScale.y == 0) return;
     if (!own_) own_ = {object.Position, object.Scale, object.SizeDelta};
 
-    const Camera* camera = ViewCamera();
-    const Rect view = camera ? camera->View() : Rect::Between({0, 0}, Screen::Size());
-    const float scale = ScreenScale();
+    const Rect& view = inputs.view;
     const float z = object.Position.z;
-    object.SetSize(Screen::Size() / scale);
-    object.Scale = scale * (view.height / Screen::Size().y) / parentScale;
+    object.SetSize(inputs.screen / inputs.scale);
+    object.Scale = inputs.scale * (view.height / inputs.screen.y) / parentScale;
     object.SetWorldPosition({view.Min() + view.Size() * object.Pivot, 0});
     object.Position.z = z;
     fitted_ = {object.Position, object.Scale, object.SizeDelta};
+    fittedFrom_ = inputs;
 }
 
 // A canvas added to an active object is fitted as an overlay before its mode can be set, and one may be

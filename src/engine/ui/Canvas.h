@@ -65,9 +65,21 @@ private:
 
     friend Affine LocalToScreen(const Object& object);
 
-    // What the object had before the first fit, and what the last fit gave it.
+    /// All that a fit reads.
+    struct FitInputs {
+        Vec2 screen;
+        Rect view;
+        float scale = 1;
+        Affine parent;
+        Rect parentRect;
+        Vec2 anchorMin, anchorMax, pivot;
+        bool operator==(const FitInputs&) const = default;
+    };
+
+    // What the object had before the first fit, and what the last fit gave it from what.
     std::optional<Placement> own_;
     Placement fitted_{};
+    FitInputs fittedFrom_{};
 };
 
 /// From the local units of any object, on a canvas or in the world, to screen pixels.

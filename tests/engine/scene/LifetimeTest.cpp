@@ -100,6 +100,43 @@ TEST(Signal, DeliversTheListAsItStoodAndForgetsDestroyedOwners) {
     EXPECT_THROW(ref->Hear(3), std::logic_error);
 }
 
+struct Updates : Component {
+    void OnUpdate() override { heard.push_back(Owner().Name + " update"); }
+};
+struct Animates : Component {
+    void OnAnimate() override { heard.push_back(Owner().Name + " animate"); }
+};
+struct UpdatesAndAnimates : Updates {
+    void OnAnimate() override { heard.push_back(Owner().Name + " animate"); }
+};
+
+TEST(Hooks, UpdateAndAnimateWhatHasThemInTheOrderThatItBecameLive) {
+    Object& root = Scenes::ActiveRoot();
+    Component& a = root.AddChild("a").Add<UpdatesAndAnimates>();
+    root.AddChild("b").Add<Component>();
+    root.AddChild("c").Add<Animates>();
+    Object& d = root.AddChild("d");
+    d.Add<Updates>();
+    root.AddChild("e").Add<UpdatesAndAnimates>();
+    const auto frame = [] {
+        heard.clear();
+        RunFrames();
+        return heard;
+    };
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_THAT(frame(),
+                    ElementsAre("a update", "d update", "e update", "a animate", "c animate", "e animate"));
+    }
+    // Those that had none have left the lists: the others are found in their new places.
+    a.SetEnabled(false);
+    a.SetEnabled(true);
+    d.SetActive(false);
+    EXPECT_THAT(frame(), ElementsAre("e update", "a update", "c animate", "e animate", "a animate"));
+    d.SetActive(true);
+    EXPECT_THAT(frame(),
+                ElementsAre("e update", "a update", "d update", "c animate", "e animate", "a animate"));
+}
+
 TEST(Routine, EndsAndIsFreedHoweverItPullsTheGroundFromUnderItself) {
     Scenes::Register("Empty", [](Object&) {});
     const std::function<void(Probe&)> endings[] = {
