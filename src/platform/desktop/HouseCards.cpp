@@ -112,6 +112,11 @@ std::vector<OverlayItem> HouseCard::Items(const Rect& screen, const Rect& safe) 
     const auto row = [&](float y, Vec2 size) { return Around(safe.Center() + Vec2(0, y), size); };
     const Rect track = row(-72, {kWidth, kBarHeight});
     const float done = std::max(kBarHeight, kWidth * std::min(Age() / Seconds(), 1.0f));
+    // The bar that fills is the whole track's picture cut short, and a round end of a fixed size beyond the
+    // cut: a box of a new length each frame would be a new picture each frame, rasterised and kept.
+    const float cut = track.x + done - kBarHeight / 2;
+    const Rect filled{track.x, track.y - 1, cut - track.x, kBarHeight + 2};
+    const Rect end{cut, track.y - 1, kBarHeight / 2 + 1, kBarHeight + 2};
     const int left = static_cast<int>(std::ceil(Seconds() - Age()));
 
     OverlayItem close = Words("×", Around(safe.Max() - Vec2(44), Vec2(56)), 32, true, kWhite);
@@ -127,7 +132,11 @@ std::vector<OverlayItem> HouseCard::Items(const Rect& screen, const Rect& safe) 
              kWhite),
         Line(words_.Pitch, row(-10, {kWidth, 32}), 20, false, kMist),
         {.Area = track, .Fill = kNight, .Radius = kBarHeight / 2},
-        {.Area = {track.x, track.y, done, kBarHeight}, .Fill = kAmber, .Radius = kBarHeight / 2},
+        {.Area = track, .Fill = kAmber, .Radius = kBarHeight / 2, .Clip = filled},
+        {.Area = {cut - kBarHeight / 2, track.y, kBarHeight, kBarHeight},
+         .Fill = kAmber,
+         .Radius = kBarHeight / 2,
+         .Clip = end},
         Line(fmt::format(fmt::runtime(Rewards() ? words_.RewardIn : words_.ClosesIn), left),
              row(-108, {kWidth, 28}), 18, true, kMist),
         close,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct OverlayItem {
     std::string Text;
     engine::TextStyle Style{.Size = 22, .RichText = false};
     engine::Color Ink;
+    /// In overlay units, what shows of the item; all of it when empty.
+    std::optional<engine::Rect> Clip;
     /// Makes the item a button.
     engine::Action OnTap;
 };

@@ -109,6 +109,11 @@ void OverlayStack::DrawItem(engine::DrawList& list, const Placed& placed) {
     const OverlayItem& item = placed.Item;
     const engine::Color shade =
         press_ && SameButton(press_->button, placed) ? kPressedShade : engine::Color{};
+    const auto whole = list.Current.Clip;
+    if (item.Clip) {
+        const engine::Rect clip = list.Current.ToScreen.Bounds(*item.Clip);
+        list.Current.Clip = whole ? whole->Intersection(clip) : clip;
+    }
     if (item.Fill.a > 0 && item.Radius > 0) {
         list.AddSliced(engine::Sprite::RoundedBox(item.Radius), item.Area, item.Fill * shade);
     } else if (item.Fill.a > 0) {
@@ -119,6 +124,7 @@ void OverlayStack::DrawItem(engine::DrawList& list, const Placed& placed) {
         const auto layout = Shape(item);
         list.AddText(layout, {item.Area.x, item.Area.Center().y + layout->Size().y / 2}, item.Ink);
     }
+    list.Current.Clip = whole;
 }
 
 std::shared_ptr<const engine::TextLayout> OverlayStack::Shape(const OverlayItem& item) {

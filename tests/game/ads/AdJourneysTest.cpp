@@ -1,4 +1,8 @@
 #include "AdsTest.h"
+
+#include <set>
+
+#include "engine/render/DrawList.h"
 #include "game/Ads/Modules/Ad_Video_Rewarded.h"
 #include "game/online/RemoteConfig/RemoteConfigManager.h"
 #include "game/table/cards/CardEntity.h"
@@ -289,6 +293,30 @@ TEST_F(HouseAds, SpeakThePhonesLanguage) {
             EXPECT_TRUE(Sees(title)) << locale;
         });
     }
+}
+
+TEST_F(HouseAds, KeepTheSizesOfTheirBoxesWhileTheirBarFills) {
+    InFreshProcess([&] {
+        StartAtTable(*this);
+        AdManager::Rewarded_Show();
+        WaitFor("AdClose");
+        // Each size of a box is a picture of its own, rasterised and kept: a bar of a new length each
+        // frame would make one each frame.
+        std::set<std::pair<float, float>> sizes;
+        std::size_t atFirst = 0;
+        for (int frame = 0; frame < 40 && Sees("AdClose"); ++frame) {
+            engine::DrawList list;
+            Desktop().Shell.Overlays.Draw(list);
+            for (const auto& item : list.Items()) {
+                const auto* sprite = std::get_if<engine::DrawList::SpriteItem>(&item.What);
+                if (sprite && sprite->Sliced) sizes.emplace(sprite->Area.width, sprite->Area.height);
+            }
+            if (frame == 0) atFirst = sizes.size();
+            Wait(0.1f);
+        }
+        EXPECT_GT(atFirst, 1u);
+        EXPECT_EQ(sizes.size(), atFirst);
+    });
 }
 
 TEST_F(Rewarded, AFailedLoadIsRetriedOnThePreloadTickAndNotOffline) {
