@@ -15,10 +15,8 @@ constexpr std::int64_t kBudgetInScreens = 2;
 constexpr std::int64_t kOverhead = 4 << 10;
 constexpr std::chrono::milliseconds kTimeForRasterising{2};
 /// Pictures smaller than what the allocator maps by itself leave holes in its heap when they go, and the
-/// heap keeps those pages; so does rasterising, which parses the art and paints it through many small
-/// blocks, several pictures at once on the workers. Once so many bytes of pictures have gone or been
-/// rasterised, as when a screen is left or opened, the free pages amid the heap go back to the system: that
-/// takes half a millisecond or more.
+/// heap keeps those pages. Once so many bytes of pictures have gone, as when a screen is left, the free
+/// pages amid the heap go back to the system: that takes half a millisecond or more.
 constexpr std::int64_t kTrimAfter = 4 << 20;
 constexpr std::chrono::milliseconds kTrimLater{500};
 /// Rasterising on workers at once; beyond that the main thread does it.
@@ -169,7 +167,6 @@ std::shared_ptr<Rendition> RasterCache::TakeJobs(Family& family, std::optional<V
 std::shared_ptr<Rendition> RasterCache::Keep(Family& family, std::shared_ptr<Rendition> rendition) {
     rendition->LastFrame = frame_;
     bytes_ += BytesOf(*rendition);
-    churnedSinceTrim_ += BytesOf(*rendition);
     // Within the frame too, so that rasterising the art of a new screen lets that of the old one go as it
     // goes, rather than both being held till the frame ends.
     if (bytes_ + pendingBytes_ > Budget()) EvictIdle(frame_ - 1);
@@ -204,7 +201,7 @@ void RasterCache::EvictIdle(std::uint64_t usedBefore) {
     for (const auto& [rendition, family] : idle) {
         if (bytes_ + pendingBytes_ <= budget * 7 / 8) break;  // With room to spare, so that this is rare.
         bytes_ -= BytesOf(*rendition);
-        churnedSinceTrim_ += BytesOf(*rendition);
+        evictedSinceTrim_ += BytesOf(*rendition);
         std::erase(family->Renditions, rendition);
         if (family->LastAnswer == rendition) family->LastAnswer.reset();
     }
@@ -324,8 +321,8 @@ void RasterCache::EndFrame() {
     // frame can spare, and at rest no frame is being made.
     const bool trimming =
         trim_.valid() && trim_.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    if (churnedSinceTrim_ >= kTrimAfter && !trimming) {
-        churnedSinceTrim_ = 0;
+    if (evictedSinceTrim_ >= kTrimAfter && !trimming) {
+        evictedSinceTrim_ = 0;
         trim_ = std::async(std::launch::async, [stop = stopTrim_] {
             if (stop.wait_for(kTrimLater) == std::future_status::timeout) malloc_trim(0);
         });

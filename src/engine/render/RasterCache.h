@@ -130,8 +130,8 @@ private:
     std::int64_t bytes_ = 0;
     /// Of what workers are rasterising.
     std::int64_t pendingBytes_ = 0;
-    /// Of what was let go or rasterised since the heap was last trimmed.
-    std::int64_t churnedSinceTrim_ = 0;
+    /// Of what was let go since the heap was last trimmed.
+    std::int64_t evictedSinceTrim_ = 0;
     /// Gives the heap's free pages back to the system, a little later, unless the cache has gone by then.
     std::shared_ptr<std::promise<void>> stop_;
     std::shared_future<void> stopTrim_;
