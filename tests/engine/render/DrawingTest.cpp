@@ -691,26 +691,28 @@ TEST(Drawing, ATurnedPictureComesOutTheSameWhicheverPartsItIsPaintedIn) {
     }
 }
 
+/// A picture of `pixels` at full detail.
+std::shared_ptr<Rendition> Rendered(Raster pixels, bool opaque) {
+    auto made = std::make_shared<Rendition>();
+    made->Scale = Vec2(1);
+    made->Window = {0, 0, pixels.Width, pixels.Height};
+    made->Pixels = std::move(pixels);
+    made->Opaque = opaque;
+    return made;
+}
+
 TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
     constexpr int kSize = 160;
     // Noise under the disc, a translucent band across it, a ring around it, clear in the middle, a round hub
     // opaque in the middle, and an opaque box above it.
-    const auto rendition = [](Raster pixels, bool opaque) {
-        auto made = std::make_shared<Rendition>();
-        made->Scale = Vec2(1);
-        made->Window = {0, 0, pixels.Width, pixels.Height};
-        made->Pixels = std::move(pixels);
-        made->Opaque = opaque;
-        return made;
-    };
     Raster noise(kSize, kSize), band(kSize, 20), box(12, 12);
     std::uint32_t seed = 3;
     for (std::uint32_t& pixel : noise.Pixels)
         pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
     std::ranges::fill(band.Pixels, 0x80402010);
     std::ranges::fill(box.Pixels, 0xFF10F010);
-    const auto under = rendition(noise, true), across = rendition(band, false), above = rendition(box, true);
-    const auto disc = rendition(Disc(101, 45), false);
+    const auto under = Rendered(noise, true), across = Rendered(band, false), above = Rendered(box, true);
+    const auto disc = Rendered(Disc(101, 45), false);
     Raster ring = Disc(110, 54);
     for (int y = 0; y < 110; ++y) {
         for (int x = 0; x < 110; ++x) {
@@ -718,7 +720,7 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
                 ring.Pixels[std::size_t(y) * 110 + x] = 0;
         }
     }
-    const auto around = rendition(ring, false), hub = rendition(Disc(70, 30), false);
+    const auto around = Rendered(ring, false), hub = Rendered(Disc(70, 30), false);
     const auto plan = [&](Vec2 at, float degrees, float alpha) {
         const Affine placement = Affine::From(at, degrees, Vec2(1)) * Affine{.origin = Vec2(-50.5f)};
         const PixelBox bounds =
@@ -795,15 +797,7 @@ TEST(Drawing, LaysAPictureWithAnOpaqueMiddleAsItsBlendWouldWholeAndInPieces) {
         }
     }
     std::ranges::fill(box.Pixels, 0xFF2040C0);
-    const auto rendition = [](Raster pixels, bool opaque) {
-        auto made = std::make_shared<Rendition>();
-        made->Scale = Vec2(1);
-        made->Window = {0, 0, pixels.Width, pixels.Height};
-        made->Pixels = std::move(pixels);
-        made->Opaque = opaque;
-        return made;
-    };
-    const auto under = rendition(noise, true), laid = rendition(picture, false), above = rendition(box, true);
+    const auto under = Rendered(noise, true), laid = Rendered(picture, false), above = Rendered(box, true);
     const PixelBox screen{0, 0, kSize, kSize};
 
     Bitmap window(kSize, kSize);
@@ -1719,19 +1713,11 @@ TEST(ChangedRegions, LeaveOutWhatAStepThatStaysHidesOfTheChangesUnderIt) {
 }
 
 TEST(ChangedRegions, HoldATurningDiscWithinItsRoundReach) {
-    const auto rendition = [](Raster pixels) {
-        auto made = std::make_shared<Rendition>();
-        made->Scale = Vec2(1);
-        made->Window = {0, 0, pixels.Width, pixels.Height};
-        made->Pixels = std::move(pixels);
-        return made;
-    };
     Raster noise(400, 400);
     std::uint32_t seed = 7;
     for (std::uint32_t& pixel : noise.Pixels)
         pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
-    const auto under = rendition(noise), disc = rendition(Disc(151, 70));
-    under->Opaque = true;
+    const auto under = Rendered(noise, true), disc = Rendered(Disc(151, 70), false);
     const auto plan = [&](Vec2 at, float degrees, float scale) {
         const Affine placement = Affine::From(at, degrees, Vec2(scale)) * Affine{.origin = Vec2(-75.5f)};
         const PixelBox bounds =
