@@ -53,8 +53,7 @@ private:
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(const std::shared_ptr<RunningRoutine>& routine)
-        : routine_(routine), at_(routine.get()) {}
+    explicit RoutineHandle(std::weak_ptr<RunningRoutine> routine) : routine_(std::move(routine)) {}
 
     bool Running() const;
     /// A routine that is stopped while it runs goes on to its next wait and ends there.
@@ -62,10 +61,6 @@ public:
 
 private:
     std::weak_ptr<RunningRoutine> routine_;
-    /// What `routine_` names while it lives. Routines live and end on the main thread, so while the weak
-    /// pointer has not expired this may be read without taking a share of it, which a resting table's many
-    /// waits that test a routine once a frame would pay for.
-    RunningRoutine* at_ = nullptr;
 };
 
 /// What a routine is waiting for.
