@@ -15,6 +15,7 @@ const AnimatorState* StateNamed(const AnimatorLayer& layer, const std::string& n
 
 void Animator::AddParameter(const std::string& name, bool initial) {
     parameters_[name] = {initial, initial};
+    still_ = false;
 }
 
 bool Animator::HasParameter(const std::string& name) const {
@@ -24,6 +25,7 @@ bool Animator::HasParameter(const std::string& name) const {
 void Animator::SetBool(const std::string& name, bool value) {
     if (!HasParameter(name)) return;
     parameters_[name].value = value;
+    still_ = false;
     heads_.resize(Layers.size());
     for (Playhead& head : heads_) head.requested = true;
 }
@@ -81,6 +83,8 @@ const AnimatorState* Animator::FindState(const std::string& name) const {
 }
 
 void Animator::OnAnimate() {
+    // Most animators rest most of the time, like a card's highlight: their steps would change nothing.
+    if (still_) return;
     const float seconds = (RunsOn == Clock::Game ? Time::Delta() : Time::RealDelta()) * std::max(Speed, 0.0f);
     bool moves = false;
     for (int layer = 0; layer < std::ssize(Layers) && IsLive(); ++layer) {
@@ -90,6 +94,20 @@ void Animator::OnAnimate() {
     }
     if (moves && IsLive() && Speed > 0)
         App::WakeIn(RestingStep > 0 ? float(Time::NextBeat(RestingStep) - Time::RealNow()) : 0);
+    still_ = !moves && IsLive() && Still();
+}
+
+bool Animator::Still() const {
+    if (heads_.size() != Layers.size()) return false;
+    for (int layer = 0; layer < std::ssize(Layers); ++layer) {
+        const AnimatorState* state = CurrentState(layer);
+        if (!state) continue;
+        const Playhead& head = heads_[layer];
+        const bool loops = state->Loop && state->Length > 0;
+        if (!head.entered || !head.sampled || loops || head.time < state->Length || NextState(layer))
+            return false;
+    }
+    return true;
 }
 
 bool Animator::Moves(int layer, bool noTransition) const {
@@ -103,6 +121,7 @@ bool Animator::Moves(int layer, bool noTransition) const {
 
 void Animator::OnDisable() {
     heads_.clear();
+    still_ = false;
     for (auto& [name, parameter] : parameters_) parameter.value = parameter.initial;
     ++changes_;
 }
@@ -114,6 +133,7 @@ void Animator::Enter(int layer, const AnimatorState& state) {
     heads_[layer] = {
         .state = std::size_t(&state - Layers[layer].States.data()), .entered = true, .requested = requested};
     ++changes_;
+    still_ = false;
     Call(state.OnEnter, *this);
 }
 

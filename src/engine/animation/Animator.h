@@ -67,6 +67,7 @@ struct AnimatorLayer {
 /// parameters back to their beginnings.
 class Animator : public Component {
 public:
+    /// Set before the first step.
     std::vector<AnimatorLayer> Layers;
     float Speed = 1;
     Clock RunsOn = Clock::Game;
@@ -118,10 +119,15 @@ private:
     bool Step(int layer, float seconds);
     /// Answers false when an event has changed the state or disabled the animator.
     bool Sample(int layer, float seconds);
+    /// Another step would neither sample nor take a transition: every clip has played out, and no
+    /// transition holds.
+    bool Still() const;
 
     std::map<std::string, Parameter> parameters_;
     std::vector<Playhead> heads_;
     unsigned changes_ = 0;
+    /// Found `Still` after the last step, and nothing set or played since.
+    bool still_ = false;
 };
 
 }  // namespace engine

@@ -28,6 +28,12 @@ struct AnimatorTest : testing::Test {
                             .Transitions = {{"closed", "opening", {{"open", true}}},
                                             {.From = "opening", .To = "open", .AtEnd = true}}}};
     }
+    // Its door must not open on into the next test, with a count that is gone.
+    ~AnimatorTest() override {
+        Time::Scale = 1;
+        door.Destroy();
+        RunFrames();
+    }
 };
 
 TEST_F(AnimatorTest, FollowsItsParametersAtItsSpeedAndFiresEventsOnce) {
@@ -40,6 +46,22 @@ TEST_F(AnimatorTest, FollowsItsParametersAtItsSpeedAndFiresEventsOnce) {
     EXPECT_FLOAT_EQ(door.Position.x, 8);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(animator.CurrentState()->Name, "open");
+}
+
+TEST_F(AnimatorTest, AnAnimatorAtRestWakesForAParameterOrAPlay) {
+    RunFrames(10, 0.0625f);
+    animator.SetBool("open", true);
+    RunFrames(20, 0.0625f);
+    EXPECT_EQ(animator.CurrentState()->Name, "open");
+    EXPECT_FLOAT_EQ(door.Position.x, 8);
+    // At rest in its last state, it leaves the door where others put it, until it plays again.
+    door.Position.x = 3;
+    RunFrames(10, 0.0625f);
+    EXPECT_FLOAT_EQ(door.Position.x, 3);
+    animator.Play("opening");
+    RunFrames(20, 0.0625f);
+    EXPECT_EQ(opened, 2);
+    EXPECT_FLOAT_EQ(door.Position.x, 8);
 }
 
 TEST_F(AnimatorTest, OnlyRealTimeRunsWhileTheGameIsStopped) {
