@@ -1,10 +1,15 @@
 #include "engine/render/ImagePainting.h"
 
 #include <pixman.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -49,6 +54,56 @@ void Resample(pixman_image_t* image, const PaintStep& step, Vec2 corner) {
     pixman_image_set_transform(image, &transform);
     pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
+}
+
+/// Writes `width` by `height` pixels of `image` from its pixel (x, y), each channel times that of the
+/// premultiplied `tint`, to `to`: what pixman's general way gives for the image through the tint as a mask of
+/// components, rounded alike, at a fraction of the cost. What lies outside the image is transparent.
+void TintInto(const Raster& image, int x, int y, std::uint32_t tint, int width, int height,
+              std::uint32_t* to) {
+    // Byte by byte, in the order of the pixels' channels in memory, which the compiler can do many at once.
+    std::array<std::uint16_t, 4> by{};
+    for (int channel = 0; channel < 4; ++channel) {
+        std::uint8_t byte = 0;
+        std::memcpy(&byte, reinterpret_cast<const std::uint8_t*>(&tint) + channel, 1);
+        by[std::size_t(channel)] = byte;
+    }
+    const int first = std::clamp(-x, 0, width), last = std::clamp(image.Width - x, first, width);
+    for (int row = 0; row < height; ++row, to += width) {
+        const int from = y + row;
+        if (from < 0 || from >= image.Height || first == last) {
+            std::fill(to, to + width, 0u);
+            continue;
+        }
+        std::fill(to, to + first, 0u);
+        std::fill(to + last, to + width, 0u);
+        const auto* source = reinterpret_cast<const std::uint8_t*>(
+            image.Pixels.data() + std::size_t(from) * std::size_t(image.Width) + std::size_t(x + first));
+        auto* target = reinterpret_cast<std::uint8_t*>(to + first);
+        const std::size_t bytes = std::size_t(last - first) * 4;
+        std::size_t at = 0;
+#ifdef __SSE2__
+        // Four pixels at a time, each channel widened to 16 bits for its product.
+        const __m128i factors = _mm_setr_epi16(std::int16_t(by[0]), std::int16_t(by[1]), std::int16_t(by[2]),
+                                               std::int16_t(by[3]), std::int16_t(by[0]), std::int16_t(by[1]),
+                                               std::int16_t(by[2]), std::int16_t(by[3]));
+        const __m128i half = _mm_set1_epi16(0x80), zero = _mm_setzero_si128();
+        const auto times = [&](__m128i channels) {
+            const __m128i wide = _mm_add_epi16(_mm_mullo_epi16(channels, factors), half);
+            return _mm_srli_epi16(_mm_add_epi16(wide, _mm_srli_epi16(wide, 8)), 8);
+        };
+        for (; at + 16 <= bytes; at += 16) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + at));
+            const __m128i low = times(_mm_unpacklo_epi8(four, zero)),
+                          high = times(_mm_unpackhi_epi8(four, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(target + at), _mm_packus_epi16(low, high));
+        }
+#endif
+        for (; at < bytes; ++at) {
+            const std::uint32_t wide = std::uint32_t(source[at]) * by[at % 4] + 0x80;
+            target[at] = std::uint8_t((wide + (wide >> 8)) >> 8);
+        }
+    }
 }
 
 /// Weights of the filter count this much for a whole pixel.
@@ -815,9 +870,13 @@ void PaintImage(const PaintStep& step, const PixelBox& part, RasterView target, 
     thread_local std::vector<std::uint32_t> scratch;
     scratch.resize(std::max(scratch.size(), std::size_t(part.Area())));
     const PixmanImage tinted = Wrap(scratch.data(), part.Width(), part.Height(), false);
-    pixman_image_set_component_alpha(tint.get(), true);
-    pixman_image_composite32(PIXMAN_OP_SRC, image.get(), tint.get(), tinted.get(), x, y, 0, 0, 0, 0,
-                             part.Width(), part.Height());
+    if (step.IsPlainCopy()) {
+        TintInto(raster, x, y, Premultiplied(step.Tint), part.Width(), part.Height(), scratch.data());
+    } else {
+        pixman_image_set_component_alpha(tint.get(), true);
+        pixman_image_composite32(PIXMAN_OP_SRC, image.get(), tint.get(), tinted.get(), x, y, 0, 0, 0, 0,
+                                 part.Width(), part.Height());
+    }
     blend(tinted.get(), 0, 0, nullptr);
     // A large pop-up's tinted panel would otherwise leave a scratch as large as the screen for good.
     if (scratch.size() > kMostKeptScratch) scratch = {};

@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Pixels.h"
+#include "engine/render/PixmanImages.h"
 #include "engine/render/RasterCache.h"
 #include "engine/render/ReadBack.h"
 #include "engine/render/Renderer.h"
@@ -818,6 +819,73 @@ TEST(Drawing, LaysAPictureWithAnOpaqueMiddleAsItsBlendWouldWholeAndInPieces) {
             for (std::size_t pixel = 0; pixel < window.Pixels.size(); ++pixel) {
                 ASSERT_EQ(window.Pixels[pixel] & 0xFFFFFF, wanted.Pixels[pixel] & 0xFFFFFF)
                     << at.x << " at " << pixel % kSize << ", " << pixel / kSize;
+            }
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
+TEST(Drawing, TintsAPictureAndLaysItsShadowAsPixmansGeneralWayWould) {
+    constexpr int kSize = 64, kWidth = 37, kHeight = 23;
+    // Noise under a picture of every alpha and colour, which runs off the edge at one of its places.
+    Raster noise(kSize, kSize), picture(kWidth, kHeight);
+    std::uint32_t seed = 11;
+    const auto next = [&] { return (seed = seed * 1664525 + 1013904223) >> 8; };
+    for (std::uint32_t& pixel : noise.Pixels) pixel = 0xFF000000 | next();
+    for (std::uint32_t& pixel : picture.Pixels) {
+        const std::uint32_t alpha = next() % 5 == 0 ? 255 : next() % 256;
+        pixel = alpha << 24 | next() % (alpha + 1) << 16 | next() % (alpha + 1) << 8 | next() % (alpha + 1);
+    }
+    const auto under = Rendered(noise, true), laid = Rendered(picture, false);
+    const PixelBox screen{0, 0, kSize, kSize};
+
+    // What pixman gives: a colour multiplies each channel through a mask of components, and a shadow is its
+    // colour through the picture's alphas.
+    const auto expected = [&](Color tint, glm::ivec2 at) {
+        Raster wanted = noise;
+        const PixmanImage canvas = Wrap(wanted.Pixels.data(), kSize, kSize, true);
+        const PixmanImage image = Wrap(picture.Pixels.data(), kWidth, kHeight, false);
+        const PixmanImage solid = Solid(tint);
+        if (tint.r == 0 && tint.g == 0 && tint.b == 0) {
+            pixman_image_composite32(PIXMAN_OP_OVER, solid.get(), image.get(), canvas.get(), 0, 0, 0, 0, at.x,
+                                     at.y, kWidth, kHeight);
+            return wanted;
+        }
+        Raster tinted(kWidth, kHeight);
+        const PixmanImage scratch = Wrap(tinted.Pixels.data(), kWidth, kHeight, false);
+        pixman_image_set_component_alpha(solid.get(), true);
+        pixman_image_composite32(PIXMAN_OP_SRC, image.get(), solid.get(), scratch.get(), 0, 0, 0, 0, 0, 0,
+                                 kWidth, kHeight);
+        pixman_image_composite32(PIXMAN_OP_OVER, scratch.get(), nullptr, canvas.get(), 0, 0, 0, 0, at.x, at.y,
+                                 kWidth, kHeight);
+        return wanted;
+    };
+
+    Bitmap window(kSize, kSize);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(window.Pixels.data(), kSize, kSize, 32,
+                                                              kSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    {
+        const std::unique_ptr<Painter> painter = Painter::ForSoftware(target);
+        for (const Color tint :
+             {Color::Hex(0x000000, 0.55f), Color::Hex(0xF0E0D0), Color::Hex(0x3080C0, 0.6f)}) {
+            for (const glm::ivec2 at : {glm::ivec2(5, 9), {40, 50}}) {
+                const FramePlan steps{
+                    {screen, Color{}, under, {}},
+                    {PixelBox{at.x, at.y, at.x + kWidth, at.y + kHeight}.Intersection(screen), tint, laid,
+                     Affine{.origin = Vec2(at)}}};
+                const Raster wanted = expected(tint, at);
+                Raster painted(kSize, kSize);
+                PaintSteps(steps, painted);
+                painter->Paint(steps);
+                SDL_RenderFlush(target);
+                for (std::size_t pixel = 0; pixel < window.Pixels.size(); ++pixel) {
+                    ASSERT_EQ(painted.Pixels[pixel] & 0xFFFFFF, wanted.Pixels[pixel] & 0xFFFFFF)
+                        << tint.r << " at " << pixel % kSize << ", " << pixel / kSize;
+                    ASSERT_EQ(window.Pixels[pixel] & 0xFFFFFF, wanted.Pixels[pixel] & 0xFFFFFF)
+                        << tint.r << " at " << pixel % kSize << ", " << pixel / kSize;
+                }
             }
         }
     }
