@@ -38,8 +38,27 @@ bool DrawList::GroupItem::operator==(const GroupItem& other) const {
            (Contents == other.Contents || (Contents && other.Contents && *Contents == *other.Contents));
 }
 
+Mesh DrawList::SpareMesh() {
+    if (spareMeshes_.empty()) return {};
+    Mesh mesh = std::move(spareMeshes_.back());
+    spareMeshes_.pop_back();
+    return mesh;
+}
+
 void DrawList::Clear() {
+    // Only small meshes are kept, and only so many as a frame might make, so that little is held for this.
+    constexpr std::size_t kMostSpareMeshes = 256, kMostSpareVertices = 16;
     Current = {};
+    for (Item& item : items_) {
+        auto* mesh = std::get_if<MeshItem>(&item.What);
+        if (!mesh || spareMeshes_.size() >= kMostSpareMeshes ||
+            mesh->Shape.Vertices.capacity() > kMostSpareVertices) {
+            continue;
+        }
+        mesh->Shape.Vertices.clear();
+        mesh->Shape.Indices.clear();
+        spareMeshes_.push_back(std::move(mesh->Shape));
+    }
     items_.clear();
 }
 

@@ -34,6 +34,9 @@ public:
     void AddSliced(const Sprite& sprite, const Rect& area, Color tint);
     /// `spriteSize` is the local size at which the whole sprite would appear; it decides the sharpness.
     void AddMesh(Mesh mesh, const Sprite& sprite = {}, Vec2 spriteSize = {0, 0});
+    /// An empty mesh to fill and add, which keeps the room of a small one that the list held before it was
+    /// last cleared: for what makes new meshes in every frame, like confetti.
+    Mesh SpareMesh();
     /// Puts the layout's top left corner at `topLeft`. Characters without a colour tag take `tint`.
     void AddText(std::shared_ptr<const TextLayout> layout, Vec2 topLeft, Color tint, Color outline = {},
                  float outlineWidth = 0);
@@ -99,6 +102,7 @@ private:
     bool Shows(float alpha) const;
 
     std::vector<Item> items_;
+    std::vector<Mesh> spareMeshes_;
 };
 
 }  // namespace engine

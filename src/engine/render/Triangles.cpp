@@ -221,7 +221,9 @@ PixmanImage SolidImage(std::uint32_t premultiplied) {
 class Run {
 public:
     Run(const Raster* texture, const PixelBox& clip, RasterView target, bool translucent)
-        : texture_(texture), clip_(clip), target_(target), translucent_(translucent) {}
+        : texture_(texture), clip_(clip), target_(target), translucent_(translucent) {
+        triangles_.clear();
+    }
 
     /// Takes the triangle into the run unless it does not fit; then the run must be painted first.
     bool Take(const Corner& a, const Corner& b, const Corner& c) {
@@ -274,6 +276,10 @@ public:
         if (triangles_.empty()) return;
         const PixelBox box = PixelBox::Around(Rect::Between(min_, max_)).Intersection(clip_);
         if (!box.Empty()) Composite(box);
+        // What a large run needed is not held on to for the small ones.
+        constexpr std::size_t kKeptBytes = 64 * 1024;
+        if (mask_.capacity() > kKeptBytes) mask_ = {};
+        if (scratch_.capacity() * sizeof(std::uint32_t) > kKeptBytes) scratch_ = {};
         triangles_.clear();
         shaded_ = false;
         min_ = Vec2(INFINITY);
@@ -433,16 +439,31 @@ private:
     PixelBox clip_;
     RasterView target_;
     bool translucent_;
-    std::vector<std::array<const Corner*, 3>> triangles_;
+    /// What runs need while they are painted, kept by each thread from run to run: a piece of confetti or a
+    /// slice of a wheel is a run of its own, and would otherwise allocate them all anew.
+    struct Buffers {
+        std::vector<std::array<const Corner*, 3>> triangles;
+        std::vector<std::uint8_t> mask;
+        std::vector<Span> spans;
+        std::vector<std::uint32_t> scratch;
+    };
+    static Buffers& OfThisThread() {
+        thread_local Buffers buffers;
+        return buffers;
+    }
+
+    // A thread paints one run at a time.
+    Buffers& buffers_ = OfThisThread();
+    std::vector<std::array<const Corner*, 3>>& triangles_ = buffers_.triangles;
     std::uint32_t tint_ = 0;
     Map map_;
     /// It began with a shade, whose faint corners are not those of a fringe.
     bool shaded_ = false;
     Vec2 min_{INFINITY}, max_{-INFINITY};
     static constexpr int kBandRows = 8;
-    std::vector<std::uint8_t> mask_;
-    std::vector<Span> spans_;
-    std::vector<std::uint32_t> scratch_;
+    std::vector<std::uint8_t>& mask_ = buffers_.mask;
+    std::vector<Span>& spans_ = buffers_.spans;
+    std::vector<std::uint32_t>& scratch_ = buffers_.scratch;
 };
 
 }  // namespace

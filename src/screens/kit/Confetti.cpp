@@ -30,7 +30,7 @@ public:
             if (!piece.Shown || piece.Tint.a <= 0) continue;
             const Affine place = Affine::From(rect.Min() + rect.Size() * piece.At + Vec2(piece.Sway, 0),
                                               piece.Turn, {1, piece.Squash});
-            Mesh quad;
+            Mesh quad = list.SpareMesh();
             quad.Vertices.reserve(4);
             quad.Indices.reserve(6);
             quad.AddQuad(Rect::Around({0, 0}, piece.Size), piece.Tint);
