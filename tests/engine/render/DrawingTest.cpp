@@ -780,6 +780,48 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
     SDL_FreeSurface(surface);
 }
 
+/// A painter of the software renderer's, whose window is a square picture in memory.
+class PaintedWindow {
+public:
+    explicit PaintedWindow(int size) : shown_(size, size) {
+        surface_ = SDL_CreateRGBSurfaceWithFormatFrom(shown_.Pixels.data(), size, size, 32, size * 4,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+        target_ = SDL_CreateSoftwareRenderer(surface_);
+        painter_ = Painter::ForSoftware(target_);
+    }
+    PaintedWindow(const PaintedWindow&) = delete;
+    PaintedWindow& operator=(const PaintedWindow&) = delete;
+    ~PaintedWindow() {
+        painter_.reset();
+        SDL_DestroyRenderer(target_);
+        SDL_FreeSurface(surface_);
+    }
+
+    /// What the window shows once `plan` is painted after those before it.
+    const std::vector<std::uint32_t>& Paint(const FramePlan& plan) {
+        painter_->Paint(plan);
+        SDL_RenderFlush(target_);
+        return shown_.Pixels;
+    }
+
+private:
+    Bitmap shown_;
+    SDL_Surface* surface_;
+    SDL_Renderer* target_;
+    std::unique_ptr<Painter> painter_;
+};
+
+/// The first pixel whose colour differs, as "x, y", or nothing.
+std::optional<std::string> FirstDifference(const std::vector<std::uint32_t>& shown,
+                                           const std::vector<std::uint32_t>& wanted, int width) {
+    for (std::size_t pixel = 0; pixel < shown.size(); ++pixel) {
+        if ((shown[pixel] & 0xFFFFFF) != (wanted[pixel] & 0xFFFFFF))
+            return std::to_string(pixel % std::size_t(width)) + ", " +
+                   std::to_string(pixel / std::size_t(width));
+    }
+    return std::nullopt;
+}
+
 TEST(Drawing, LaysAPictureWithAnOpaqueMiddleAsItsBlendWouldWholeAndInPieces) {
     constexpr int kSize = 120, kWidth = 60, kHeight = 80;
     // Noise under a picture whose edges fade and whose opaque middle is of many colours, which moves, is cut
@@ -801,29 +843,16 @@ TEST(Drawing, LaysAPictureWithAnOpaqueMiddleAsItsBlendWouldWholeAndInPieces) {
     const auto under = Rendered(noise, true), laid = Rendered(picture, false), above = Rendered(box, true);
     const PixelBox screen{0, 0, kSize, kSize};
 
-    Bitmap window(kSize, kSize);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(window.Pixels.data(), kSize, kSize, 32,
-                                                              kSize * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-    {
-        const std::unique_ptr<Painter> painter = Painter::ForSoftware(target);
-        for (const glm::ivec2 at : {glm::ivec2(10, 10), {13, 11}, {30, 25}, {31, 26}, {90, 60}}) {
-            const FramePlan steps{{screen, Color{}, under, {}},
-                                  {PixelBox{at.x, at.y, at.x + kWidth, at.y + kHeight}.Intersection(screen),
-                                   Color{}, laid, Affine{.origin = Vec2(at)}},
-                                  {{20, 40, 60, 70}, Color{}, above, Affine{.origin = {20, 40}}}};
-            Raster wanted(kSize, kSize);
-            PaintSteps(steps, wanted);
-            painter->Paint(steps);
-            SDL_RenderFlush(target);
-            for (std::size_t pixel = 0; pixel < window.Pixels.size(); ++pixel) {
-                ASSERT_EQ(window.Pixels[pixel] & 0xFFFFFF, wanted.Pixels[pixel] & 0xFFFFFF)
-                    << at.x << " at " << pixel % kSize << ", " << pixel / kSize;
-            }
-        }
+    PaintedWindow window(kSize);
+    for (const glm::ivec2 at : {glm::ivec2(10, 10), {13, 11}, {30, 25}, {31, 26}, {90, 60}}) {
+        const FramePlan steps{{screen, Color{}, under, {}},
+                              {PixelBox{at.x, at.y, at.x + kWidth, at.y + kHeight}.Intersection(screen),
+                               Color{}, laid, Affine{.origin = Vec2(at)}},
+                              {{20, 40, 60, 70}, Color{}, above, Affine{.origin = {20, 40}}}};
+        Raster wanted(kSize, kSize);
+        PaintSteps(steps, wanted);
+        EXPECT_EQ(FirstDifference(window.Paint(steps), wanted.Pixels, kSize), std::nullopt) << at.x;
     }
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(surface);
 }
 
 TEST(Drawing, TintsAPictureAndLaysItsShadowAsPixmansGeneralWayWould) {
@@ -862,35 +891,19 @@ TEST(Drawing, TintsAPictureAndLaysItsShadowAsPixmansGeneralWayWould) {
         return wanted;
     };
 
-    Bitmap window(kSize, kSize);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(window.Pixels.data(), kSize, kSize, 32,
-                                                              kSize * 4, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-    {
-        const std::unique_ptr<Painter> painter = Painter::ForSoftware(target);
-        for (const Color tint :
-             {Color::Hex(0x000000, 0.55f), Color::Hex(0xF0E0D0), Color::Hex(0x3080C0, 0.6f)}) {
-            for (const glm::ivec2 at : {glm::ivec2(5, 9), {40, 50}}) {
-                const FramePlan steps{
-                    {screen, Color{}, under, {}},
-                    {PixelBox{at.x, at.y, at.x + kWidth, at.y + kHeight}.Intersection(screen), tint, laid,
-                     Affine{.origin = Vec2(at)}}};
-                const Raster wanted = expected(tint, at);
-                Raster painted(kSize, kSize);
-                PaintSteps(steps, painted);
-                painter->Paint(steps);
-                SDL_RenderFlush(target);
-                for (std::size_t pixel = 0; pixel < window.Pixels.size(); ++pixel) {
-                    ASSERT_EQ(painted.Pixels[pixel] & 0xFFFFFF, wanted.Pixels[pixel] & 0xFFFFFF)
-                        << tint.r << " at " << pixel % kSize << ", " << pixel / kSize;
-                    ASSERT_EQ(window.Pixels[pixel] & 0xFFFFFF, wanted.Pixels[pixel] & 0xFFFFFF)
-                        << tint.r << " at " << pixel % kSize << ", " << pixel / kSize;
-                }
-            }
+    PaintedWindow window(kSize);
+    for (const Color tint : {Color::Hex(0x000000, 0.55f), Color::Hex(0xF0E0D0), Color::Hex(0x3080C0, 0.6f)}) {
+        for (const glm::ivec2 at : {glm::ivec2(5, 9), {40, 50}}) {
+            const FramePlan steps{{screen, Color{}, under, {}},
+                                  {PixelBox{at.x, at.y, at.x + kWidth, at.y + kHeight}.Intersection(screen),
+                                   tint, laid, Affine{.origin = Vec2(at)}}};
+            const Raster wanted = expected(tint, at);
+            Raster painted(kSize, kSize);
+            PaintSteps(steps, painted);
+            EXPECT_EQ(FirstDifference(painted.Pixels, wanted.Pixels, kSize), std::nullopt) << tint.r;
+            EXPECT_EQ(FirstDifference(window.Paint(steps), wanted.Pixels, kSize), std::nullopt) << tint.r;
         }
     }
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(surface);
 }
 
 class Planning : public testing::Test {
