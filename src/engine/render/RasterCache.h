@@ -15,6 +15,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+struct RenditionAlphas;
+
 /// An artwork, or a part of it, rasterised at one scale.
 struct Rendition {
     Vec2 Scale;
@@ -23,6 +25,8 @@ struct Rendition {
     /// A painter that makes a texture of these may let them go.
     Raster Pixels;
     std::shared_ptr<SDL_Texture> Texture;
+    /// Its pixels' alphas alone, which the software painter makes of a picture that it lays as a shadow.
+    std::shared_ptr<const RenditionAlphas> Alphas;
     bool Opaque = false;
     /// Asked ahead at less detail than it will be shown at, to stand in for the sharp one until that is
     /// rasterised.

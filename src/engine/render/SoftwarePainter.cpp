@@ -172,27 +172,37 @@ Middles MiddlesOf(const Raster& raster) {
     return middles;
 }
 
+}  // namespace
+
 /// The alphas of a picture alone. Pixman lays a colour through a mask of bare alphas in a quick way of its
 /// own, but through the picture itself only in its general way, at some three times the cost, with the same
-/// pixels: so a shadow, which many cards share and every frame lays again, is laid through these.
-struct Alphas {
+/// pixels: so a shadow, which many cards share and every frame lays again, is laid through these. They go
+/// with the picture.
+struct RenditionAlphas {
     std::vector<std::uint8_t> Bytes;
-    std::shared_ptr<pixman_image_t> Mask;
+    PixmanImage Mask{nullptr, pixman_image_unref};
 };
 
-Alphas AlphasOf(const Raster& raster) {
-    const int stride = (raster.Width + 3) & ~3;
-    Alphas alphas;
-    alphas.Bytes.resize(std::size_t(stride) * std::size_t(raster.Height));
-    for (int y = 0; y < raster.Height; ++y) {
-        const std::uint32_t* from = raster.Pixels.data() + std::size_t(y) * std::size_t(raster.Width);
-        std::uint8_t* to = alphas.Bytes.data() + std::size_t(y) * std::size_t(stride);
-        for (int x = 0; x < raster.Width; ++x) to[x] = std::uint8_t(from[x] >> 24);
+namespace {
+
+/// The mask of the alphas of `picture`, made the first time that it is asked for.
+pixman_image_t* AlphasOf(Rendition& picture) {
+    if (!picture.Alphas) {
+        const Raster& raster = picture.Pixels;
+        const int stride = (raster.Width + 3) & ~3;
+        auto alphas = std::make_shared<RenditionAlphas>();
+        alphas->Bytes.resize(std::size_t(stride) * std::size_t(raster.Height));
+        for (int y = 0; y < raster.Height; ++y) {
+            const std::uint32_t* from = raster.Pixels.data() + std::size_t(y) * std::size_t(raster.Width);
+            std::uint8_t* to = alphas->Bytes.data() + std::size_t(y) * std::size_t(stride);
+            for (int x = 0; x < raster.Width; ++x) to[x] = std::uint8_t(from[x] >> 24);
+        }
+        alphas->Mask.reset(pixman_image_create_bits(PIXMAN_a8, raster.Width, raster.Height,
+                                                    reinterpret_cast<std::uint32_t*>(alphas->Bytes.data()),
+                                                    stride));
+        picture.Alphas = std::move(alphas);
     }
-    alphas.Mask.reset(pixman_image_create_bits(PIXMAN_a8, raster.Width, raster.Height,
-                                               reinterpret_cast<std::uint32_t*>(alphas.Bytes.data()), stride),
-                      pixman_image_unref);
-    return alphas;
+    return picture.Alphas->Mask.get();
 }
 
 /// Repaints the boxes that changed in a frame, which keeps what was painted into it last: one of its own, or
@@ -393,9 +403,9 @@ private:
             } else if (IsShadow(step.Tint)) {
                 // Black, as strong as the tint, where the image is: what the image tinted black would lay,
                 // without tinting it first.
-                pixman_image_t* mask = alphas_.Of(step.Image, AlphasOf).Mask.get();
-                pixman_image_composite32(PIXMAN_OP_OVER, Solid(step.Tint).get(), mask, canvas_.get(), 0, 0, x,
-                                         y, part.left, part.top, part.Width(), part.Height());
+                pixman_image_composite32(PIXMAN_OP_OVER, Solid(step.Tint).get(), AlphasOf(*step.Image),
+                                         canvas_.get(), 0, 0, x, y, part.left, part.top, part.Width(),
+                                         part.Height());
             } else {
                 Blend(SourceOf(*step.Image), x, y, Solid(step.Tint).get(), part);
             }
@@ -551,7 +561,6 @@ private:
     Region changedRegion_, inBox_;
     /// The opaque middles of the images painted lately.
     RenditionMemo<Middles> middles_{kLeastKeptMiddles};
-    RenditionMemo<Alphas> alphas_{kLeastKeptMiddles};
     /// The image whose middles were asked for last, which a step holds while it is looked at.
     const Rendition* lastImage_ = nullptr;
     const Middles* lastMiddles_ = nullptr;

@@ -906,6 +906,26 @@ TEST(Drawing, TintsAPictureAndLaysItsShadowAsPixmansGeneralWayWould) {
     }
 }
 
+TEST(Drawing, AShadowsAlphasGoWithItsPicture) {
+    Raster noise(32, 32), card(10, 14);
+    std::ranges::fill(noise.Pixels, 0xFF204030);
+    std::ranges::fill(card.Pixels, 0x80808080);
+    const auto under = Rendered(noise, true);
+    const PixelBox screen{0, 0, 32, 32};
+    PaintedWindow window(32);
+    std::weak_ptr<const RenditionAlphas> alphas;
+    {
+        const auto shadow = Rendered(card, false);
+        window.Paint({{screen, Color{}, under, {}},
+                      {{4, 4, 14, 18}, Color::Hex(0x000000, 0.5f), shadow, Affine{.origin = {4, 4}}}});
+        alphas = shadow->Alphas;
+        ASSERT_FALSE(alphas.expired());
+        // The painter lets the plan that showed it go.
+        window.Paint({{screen, Color{}, under, {}}});
+    }
+    EXPECT_TRUE(alphas.expired());
+}
+
 class Planning : public testing::Test {
 protected:
     FramePlan Plan(const DrawList& list) {
