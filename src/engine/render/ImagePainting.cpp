@@ -61,13 +61,9 @@ void Resample(pixman_image_t* image, const PaintStep& step, Vec2 corner) {
 /// components, rounded alike, at a fraction of the cost. What lies outside the image is transparent.
 void TintInto(const Raster& image, int x, int y, std::uint32_t tint, int width, int height,
               std::uint32_t* to) {
-    // Byte by byte, in the order of the pixels' channels in memory, which the compiler can do many at once.
-    std::array<std::uint16_t, 4> by{};
-    for (int channel = 0; channel < 4; ++channel) {
-        std::uint8_t byte = 0;
-        std::memcpy(&byte, reinterpret_cast<const std::uint8_t*>(&tint) + channel, 1);
-        by[std::size_t(channel)] = byte;
-    }
+    // Byte by byte, in the order in which a pixel's channels lie in memory.
+    std::array<std::uint8_t, 4> by{};
+    std::memcpy(by.data(), &tint, by.size());
     const int first = std::clamp(-x, 0, width), last = std::clamp(image.Width - x, first, width);
     for (int row = 0; row < height; ++row, to += width) {
         const int from = y + row;
