@@ -18,6 +18,13 @@ inline constexpr Vec2 Left{0, 0.5f}, Center{0.5f, 0.5f}, Right{1, 0.5f};
 inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
 }  // namespace anchor
 
+/// What the engine's walks of the tree keep about an object from frame to frame. It lives as long as the
+/// object, so a walk finds it without a search. For the engine's own use.
+class ObjectMemo {
+public:
+    virtual ~ObjectMemo() = default;
+};
+
 /// A node of a scene: a place, a rectangle anchored in its parent's, components and children, which it
 /// owns. Objects outside the user interface leave their rectangle empty, so `Position` is simply their
 /// place in the parent. y is up, and smaller z is nearer.
@@ -80,6 +87,8 @@ public:
         return static_cast<T&>(Adopt(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    /// Empty until a walk keeps something.
+    std::unique_ptr<ObjectMemo>& Memo() const { return memo_; }
 
     template <class T>
     T* Get() const {
@@ -170,6 +179,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<Object>> children_;
+    mutable std::unique_ptr<ObjectMemo> memo_;
     bool activeSelf_;
     bool activeInHierarchy_ = false;
     bool dying_ = false;

@@ -15,26 +15,23 @@
 namespace engine {
 namespace {
 
-struct Record {
-    Handle object;
-    // Components are only ever appended or removed, so their number and the last one tell the whole list.
+struct Record final : ObjectMemo {
+    /// The tree for which `roles` stand: while it does, the components are those that they were found in.
+    std::uint64_t rolesVersion = UINT64_MAX;
+    /// Components are only ever appended or removed, so their number and the last one tell the whole list.
     std::size_t componentCount = 0;
     Handle lastComponent;
-    Roles roles;
-    LayoutMemory memory;
-    Below below;
     /// The tree for which `below` stands, or none.
     std::uint64_t belowVersion = UINT64_MAX;
+    Below below;
+    Roles roles;
+    LayoutMemory memory;
 };
 
-std::vector<std::unique_ptr<Record>> recordsBySlot;
-
 Record& RecordOf(const Object& object) {
-    const Handle handle = object.Identity();
-    if (handle.slot >= recordsBySlot.size()) recordsBySlot.resize(handle.slot + 1);
-    auto& record = recordsBySlot[handle.slot];
-    if (!record || record->object != handle) record = std::make_unique<Record>(Record{handle});
-    return *record;
+    std::unique_ptr<ObjectMemo>& memo = object.Memo();
+    if (!memo) memo = std::make_unique<Record>();
+    return static_cast<Record&>(*memo);
 }
 
 template <class Interface>
@@ -69,6 +66,9 @@ Roles FindRoles(const Object& object) {
 }
 
 const Roles& RolesIn(Record& record, const Object& object) {
+    const std::uint64_t version = Object::TreeVersion();
+    if (record.rolesVersion == version) return record.roles;
+    record.rolesVersion = version;
     const auto& components = object.Components();
     const Handle last = components.empty() ? Handle{} : components.back()->Identity();
     if (record.componentCount != components.size() || record.lastComponent != last) {

@@ -24,28 +24,24 @@ CardList CardsOf(const auto& piles) {
     return cards;
 }
 
-/// The cards of a pile take off and land at different times; none may show through those on top of it.
-void KeepInOrder(const PokerDeck& pile) {
+/// Keeps a pile's views tidy in one pass, each card looked up once. The cards of a pile take off and land at
+/// different times, and none may show through those on top of it (unless `keepInOrder` is false, as while
+/// they are dealt). A shadow is cut short where the next card of the pile with a shadow lies in line on it.
+void Tidy(const PokerDeck& pile, bool keepInOrder) {
     const CardEntity* beneath = nullptr;
+    CardEntity* shadowBeneath = nullptr;
     for (const CardPtr& card : pile.Cards) {
         CardEntity* view = CardEntity::getOtherCardEntity(card);
-        if (view && beneath) view->StayAbove(*beneath);
+        if (keepInOrder && view && beneath) view->StayAbove(*beneath);
         beneath = view;
-    }
-}
-
-void JoinShadows(const PokerDeck& pile) {
-    CardEntity* beneath = nullptr;
-    for (const CardPtr& card : pile.Cards) {
-        CardEntity* view = CardEntity::getOtherCardEntity(card);
         if (!view) continue;
         view->myShadowRenderer->CoveredFrom.reset();
         if (!view->shadowState()) continue;
-        if (beneath) {
-            const Vec3 gap = beneath->Owner().Position - view->Owner().Position;
-            if (std::abs(gap.x) < kInLine && gap.y >= 0) beneath->myShadowRenderer->CoveredFrom = gap.y;
+        if (shadowBeneath) {
+            const Vec3 gap = shadowBeneath->Owner().Position - view->Owner().Position;
+            if (std::abs(gap.x) < kInLine && gap.y >= 0) shadowBeneath->myShadowRenderer->CoveredFrom = gap.y;
         }
-        beneath = view;
+        shadowBeneath = view;
     }
 }
 
@@ -158,14 +154,11 @@ void CardEntityController::CardMoved_Listener(const GEvent_Game_CardMoved& event
 
 void CardEntityController::OnAnimate() {
     if (!tableau_) return;
-    const auto tidy = [this](const PokerDeck& pile) {
-        if (!deal_.Running()) KeepInOrder(pile);
-        JoinShadows(pile);
-    };
-    std::ranges::for_each(tableau_->ColumnsDeck, tidy);
-    std::ranges::for_each(tableau_->FinalDecks, tidy);
-    tidy(tableau_->OutDeck);
-    JoinShadows(tableau_->MainDeck);
+    const bool keepInOrder = !deal_.Running();
+    for (const PokerDeck& pile : tableau_->ColumnsDeck) Tidy(pile, keepInOrder);
+    for (const PokerDeck& pile : tableau_->FinalDecks) Tidy(pile, keepInOrder);
+    Tidy(tableau_->OutDeck, keepInOrder);
+    Tidy(tableau_->MainDeck, /*keepInOrder=*/false);
 }
 
 }  // namespace game
