@@ -266,6 +266,23 @@ TEST_F(CardTableTest, NewSpritesKeepEachCardsSideAndBringTheirShadowMode) {
     EXPECT_EQ(Player.View("KD").mySpriteRenderer->Picture, back);
 }
 
+TEST_F(CardTableTest, EachShadowInAColumnEndsUnderTheNextCardThatCastsOne) {
+    Player.StartAt(kMidGame);
+    const auto height = [&](const char* card) { return Player.View(card).Owner().Position.y; };
+    const auto coveredFrom = [&](const char* card) {
+        return Player.View(card).myShadowRenderer->CoveredFrom;
+    };
+    for (const char* card : {"KD", "8H", "7S", "6D"})
+        Player.View(card).SetShadowState(true, /*instant=*/true);
+    Player.View("7S").SetShadowState(false, /*instant=*/true);
+    Wait(0.1f);
+    // The shadow under 8H reaches to 6D, the next card up that casts one.
+    EXPECT_THAT(coveredFrom("KD"), testing::Optional(testing::FloatEq(height("KD") - height("8H"))));
+    EXPECT_THAT(coveredFrom("8H"), testing::Optional(testing::FloatEq(height("8H") - height("6D"))));
+    EXPECT_EQ(coveredFrom("7S"), std::nullopt);
+    EXPECT_EQ(coveredFrom("6D"), std::nullopt);
+}
+
 TEST_F(CardTableTest, ARotatingShakeSwingsBothWaysAndIgnoresASecondOne) {
     Player.StartAt(kMidGame);
     CardEntity& view = Player.View("6D");
