@@ -1,5 +1,8 @@
 #include "engine/render/Compose.h"
 
+#include <algorithm>
+#include <limits>
+#include <ranges>
 #include <span>
 #include <utility>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Surroundings.h"
 
 namespace engine {
@@ -29,6 +33,13 @@ struct Item {
     Affine withToScreen;
 };
 
+/// Within a hundredth of a pixel, which is what the rounding of the places of a canvas's parts comes to.
+bool Holds(const Rect& outer, const Rect& inner) {
+    constexpr float kSlack = 0.01f;
+    return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack &&
+           outer.Max().x >= inner.Max().x - kSlack && outer.Max().y >= inner.Max().y - kSlack;
+}
+
 /// Texts and mesh effects may reach somewhat beyond their rectangle, so only what is well away is left out.
 bool IsFarOutOfSight(const Surroundings& at) {
     const Rect visible = at.VisibleArea();
@@ -44,6 +55,7 @@ public:
     void Compose(DrawList& list) {
         Collect();
         Sort();
+        FindCover();
         std::span<const Entry> rest = order_;
         for (int pass = 0; pass < std::ssize(views_); ++pass) {
             list.Current = {};
@@ -91,9 +103,15 @@ private:
         }
         inGroups_.clear();
         lastWith_ = nullptr;
+        const bool worldHidden = WorldHidden();
         WalkScenes(
-            [&](const Roles& roles, const Surroundings& at) {
+            [&](const Object& object, const Roles& roles, const Surroundings& at) {
                 if (at.alpha <= 0) return false;
+                // Nothing in the world shows: what lies on no canvas and holds none below is passed by.
+                if (worldHidden && !at.rootCanvas && !roles.canvas) {
+                    const Below* below = KnownBelow(object);
+                    if (below && !(below->kinds & kLaidOut)) return false;
+                }
                 if (const CanvasGroup* group = IfEnabled(roles.group);
                     group && group->DrawnAsOne && !at.InWorld()) {
                     if (at.drawn && !IsFarOutOfSight(at)) AddGroup(group->Owner(), roles, at);
@@ -104,6 +122,48 @@ private:
                 return true;
             },
             kGraphics | kDrawables);
+    }
+
+    /// A plain rectangle of an opaque colour that fills the screen, unclipped, hides all that is drawn
+    /// before it, as the table's cover under a pop-up that has stayed a while.
+    static bool Covers(const Graphic& graphic, const Rect& rect, const DrawList::State& state) {
+        const auto* image = dynamic_cast<const Image*>(&graphic);
+        if (!image || image->Picture || image->Tint.a < 1 || state.Alpha < 1) return false;
+        if (image->Mode == ImageMode::RadialFill && image->FillAmount < 1) return false;
+        if (std::ranges::any_of(RolesOf(image->Owner()).effects, &MeshEffect::Enabled)) return false;
+        const Rect screen = Rect::Between({0, 0}, Screen::Size());
+        if (state.Clip && !Holds(*state.Clip, screen)) return false;
+        const Affine& map = state.ToScreen;
+        return map.xAxis.y == 0 && map.yAxis.x == 0 && Holds(map.Bounds(rect), screen);
+    }
+
+    /// Finds the cover nearest the top among the items, for the next frame to try.
+    void FindCover() {
+        cover_ = nullptr;
+        for (const Entry& entry : order_ | std::views::reverse) {
+            const Item& item = items_[entry.second];
+            if (item.graphic && Covers(*item.graphic, item.rect, item.state)) {
+                cover_ = item.graphic;
+                return;
+            }
+        }
+    }
+
+    /// The last frame's cover still covers all, above all that the world draws: its place is tested anew,
+    /// and every drawable's sorting order.
+    bool WorldHidden() const {
+        const Graphic* cover = cover_.Get();
+        if (!cover || !cover->Enabled() || !cover->Owner().ActiveInHierarchy()) return false;
+        const Surroundings at = Surroundings::Of(cover->Owner());
+        if (!at.drawn || at.InWorld() || !Covers(*cover, at.rect, {at.ToScreen(), at.alpha, at.clip}))
+            return false;
+        int highest = std::numeric_limits<int>::min();
+        for (const Drawable* drawable : Drawable::All()) highest = std::max(highest, drawable->SortingOrder);
+        for (int pass = 0; pass < std::ssize(views_); ++pass) {
+            if (!views_[pass].drawsWorld) continue;
+            if (pass > at.key.pass || (pass == at.key.pass && highest >= at.key.sortingOrder)) return false;
+        }
+        return true;
     }
 
     void AddGraphic(Graphic& graphic, const Surroundings& at) {
@@ -118,7 +178,7 @@ private:
         inside.alpha = 1;
         inside.clip.reset();
         const std::size_t begin = inGroups_.size();
-        const auto collect = [&](const Roles& below, const Surroundings& place) {
+        const auto collect = [&](const Object&, const Roles& below, const Surroundings& place) {
             if (place.alpha <= 0) return false;
             for (Graphic* graphic : below.graphics) {
                 if (graphic->Enabled())
@@ -126,7 +186,7 @@ private:
             }
             return true;
         };
-        collect(roles, inside);
+        collect(object, roles, inside);
         int count = at.treeOrder;
         WalkChildren(object, inside, count, collect, kGraphics);
         if (inGroups_.size() == begin) return;
@@ -217,6 +277,8 @@ private:
     }
 
     std::vector<View> views_;
+    /// What covered the screen in the last frame.
+    Ref<Graphic> cover_;
     std::vector<Item> items_;
     std::vector<Item> inGroups_;
     std::vector<Entry> order_, sorted_;

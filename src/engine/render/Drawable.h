@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -16,8 +18,17 @@ public:
     /// cards is carried, they cost the pixels of one picture.
     Ref<Object> DrawnWith;
 
+    Drawable();
+    ~Drawable() override;
+
+    /// Every drawable, live or not.
+    static std::span<const Drawable* const> All();
+
     /// Adds itself in its object's local units.
     virtual void Draw(DrawList& list) const = 0;
+
+private:
+    std::size_t index_;
 };
 
 }  // namespace engine

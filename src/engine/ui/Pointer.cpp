@@ -21,7 +21,7 @@ Hit Cast(Vec2 position) {
     Hit hit;
     SortKey topmost;
     WalkScenes(
-        [&](const Roles& roles, const Surroundings& at) {
+        [&](const Object&, const Roles& roles, const Surroundings& at) {
             if (!at.blocksPointer) return false;
             if (!at.drawn || (hit.object && at.key < topmost)) return true;
             for (const Graphic* graphic : roles.graphics) {

@@ -73,13 +73,13 @@ void WalkChildren(const Object& parent, const Surroundings& above, int& count, V
         Surroundings at = above;
         at.treeOrder = ++count;
         at.Enter(*child, roles);
-        if (visit(roles, at)) WalkChildren(*child, at, count, visit, wanted);
+        if (visit(*child, roles, at)) WalkChildren(*child, at, count, visit, wanted);
     }
 }
 
-/// Calls `visit(roles, surroundings)` for every active object in the order of the tree, which it must not
-/// change, or for those that may hold roles of the `wanted` kinds or lie above such. Its answer says whether
-/// to go on into the object's children.
+/// Calls `visit(object, roles, surroundings)` for every active object in the order of the tree, which it must
+/// not change, or for those that may hold roles of the `wanted` kinds or lie above such. Its answer says
+/// whether to go on into the object's children.
 template <class Visitor>
 void WalkScenes(Visitor visit, unsigned wanted = ~0u) {
     int count = 0;

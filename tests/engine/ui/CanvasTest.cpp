@@ -42,12 +42,13 @@ protected:
         box.Get<Image>()->Tint = Mark(mark);
         return box;
     }
-    static void AddMarkedSprite(int mark, int sortingOrder, float z) {
+    static SpriteRenderer& AddMarkedSprite(int mark, int sortingOrder, float z) {
         auto& sprite = Scenes::ActiveRoot().AddChild("Sprite").Add<SpriteRenderer>();
         sprite.Picture = Sprite::RoundedBox(4);
         sprite.Tint = Mark(mark);
         sprite.SortingOrder = sortingOrder;
         sprite.Owner().Position.z = z;
+        return sprite;
     }
 };
 
@@ -113,6 +114,36 @@ TEST_F(CanvasTest, ThingsAreDrawnInOrderAndHitInReverse) {
     EXPECT_THAT(DrawnMarks(), testing::ElementsAre(0, 1, 2, 3, 4, 5));
     EXPECT_EQ(Pointer::HitAt({50, 50}), &mainBox);
     EXPECT_FALSE(IsVisible(frontBox));
+}
+
+TEST_F(CanvasTest, TheWorldIsLeftOutOnlyWhileARectangleAboveItCoversTheScreen) {
+    AddCamera();
+    AddMarkedSprite(1, 0, 0);
+    SpriteRenderer& high = AddMarkedSprite(2, 5, 0);
+    Canvas& front = AddCanvas(10);
+    front.Mode = CanvasMode::Camera;
+    Image& cover = *AddBox(front.Owner(), "Cover", {}).Stretch().Get<Image>();
+    cover.Tint = Mark(3);
+    test::RunFrames();
+    // The first frame finds the cover, and the next one passes the world by.
+    DrawnMarks();
+    EXPECT_THAT(DrawnMarks(), testing::ElementsAre(3));
+
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> uncovering = {
+        {"faint", [&](bool on) { cover.Tint = Mark(3).WithAlpha(on ? 0.9f : 1); }},
+        {"short of an edge", [&](bool on) { cover.Owner().SizeDelta.x = on ? -2.f : 0.f; }},
+        {"switched off", [&](bool on) { cover.SetEnabled(!on); }},
+        {"a sprite above it", [&](bool on) { high.SortingOrder = on ? 10 : 5; }},
+    };
+    for (const auto& [what, uncover] : uncovering) {
+        uncover(true);
+        const std::vector<int> marks = DrawnMarks();
+        EXPECT_TRUE(std::ranges::count(marks, 1) && std::ranges::count(marks, 2)) << what;
+        uncover(false);
+        DrawnMarks();
+        EXPECT_THAT(DrawnMarks(), testing::Contains(3)) << what;
+        EXPECT_FALSE(std::ranges::count(DrawnMarks(), 1)) << what;
+    }
 }
 
 TEST_F(CanvasTest, GroupsAndClipsDecideWhatIsVisible) {
