@@ -127,14 +127,16 @@ private:
     /// A plain rectangle of an opaque colour that fills the screen, unclipped, hides all that is drawn
     /// before it, as the table's cover under a pop-up that has stayed a while.
     static bool Covers(const Graphic& graphic, const Rect& rect, const DrawList::State& state) {
-        const auto* image = dynamic_cast<const Image*>(&graphic);
-        if (!image || image->Picture || image->Tint.a < 1 || state.Alpha < 1) return false;
-        if (image->Mode == ImageMode::RadialFill && image->FillAmount < 1) return false;
-        if (std::ranges::any_of(RolesOf(image->Owner()).effects, &MeshEffect::Enabled)) return false;
-        const Rect screen = Rect::Between({0, 0}, Screen::Size());
-        if (state.Clip && !Holds(*state.Clip, screen)) return false;
+        // Every frame asks this of its items from the top, so where they lie is looked at first.
         const Affine& map = state.ToScreen;
-        return map.xAxis.y == 0 && map.yAxis.x == 0 && Holds(map.Bounds(rect), screen);
+        const Rect screen = Rect::Between({0, 0}, Screen::Size());
+        if (state.Alpha < 1 || map.xAxis.y != 0 || map.yAxis.x != 0 || !Holds(map.Bounds(rect), screen))
+            return false;
+        if (state.Clip && !Holds(*state.Clip, screen)) return false;
+        const auto* image = dynamic_cast<const Image*>(&graphic);
+        if (!image || image->Picture || image->Tint.a < 1) return false;
+        if (image->Mode == ImageMode::RadialFill && image->FillAmount < 1) return false;
+        return std::ranges::none_of(RolesOf(image->Owner()).effects, &MeshEffect::Enabled);
     }
 
     /// Finds the cover nearest the top among the items, for the next frame to try.
