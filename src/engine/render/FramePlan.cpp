@@ -436,11 +436,29 @@ public:
             PaintStep step = std::visit(planner, item.What);
             veiled_ |=
                 step.Bounds == screen_ && step.Tint.a >= kVeilAlpha && (!step.Image || step.Image->Opaque);
-            if (!step.Bounds.Empty()) plan_.push_back(std::move(step));
+            if (step.Bounds.Empty() || JoinFill(step)) continue;
+            plan_.push_back(std::move(step));
         }
     }
 
 private:
+    /// Lays a fill of a colour under the step above it when that is a fill of the same box, as a pop-up's
+    /// scrim over the table's cover: the pixels there are then blended once. Answers whether it did.
+    bool JoinFill(const PaintStep& below) {
+        if (plan_.empty() || below.Image || !below.Shape.Indices.empty()) return false;
+        PaintStep& above = plan_.back();
+        if (above.Image || !above.Shape.Indices.empty() || above.Bounds != below.Bounds) return false;
+        const Color upper = above.Tint, lower = below.Tint;
+        const float alpha = upper.a + lower.a * (1 - upper.a);
+        if (!(alpha > 0)) return false;
+        const auto channel = [&](float up, float low) {
+            return Clamp01((up * upper.a + low * lower.a * (1 - upper.a)) / alpha);
+        };
+        above.Tint = {channel(upper.r, lower.r), channel(upper.g, lower.g), channel(upper.b, lower.b),
+                      Clamp01(alpha)};
+        return true;
+    }
+
     /// A group that turns or moves while it stays the same is placed as one picture, drawn upright at the
     /// target's scale; otherwise its items are planned as any others. A group on whole pixels is planned
     /// from its own origin, which then lies on the nearest whole pixel of the target, picture or not.

@@ -358,6 +358,7 @@ private:
             Triangle(*top, *middle, *bottom, nullptr)
                 .Cover(box, tint_, coverage, mask_.data(), stride, spans_);
         }
+        if (!texture_ && box.Area() <= kMostOwnBlend) return BlendSolid(box, stride);
         const PixmanImage mask(
             pixman_image_create_bits(PIXMAN_a8, box.Width(), box.Height(),
                                      reinterpret_cast<std::uint32_t*>(mask_.data()), stride),
@@ -403,6 +404,40 @@ private:
                                          x, y, width, rows);
             }
         }
+    }
+
+    /// A piece of confetti costs pixman more in setting up its images and composites than in its few pixels,
+    /// so a small run of one colour is blended here, rounded as pixman rounds a colour through a mask.
+    static constexpr std::int64_t kMostOwnBlend = 64 * 64;
+
+    void BlendSolid(const PixelBox& box, int stride) {
+        const std::uint32_t alpha = tint_ >> 24;
+        for (int row = 0; row < box.Height(); ++row) {
+            const Span span = spans_[std::size_t(row)];
+            if (span.From >= span.To) continue;
+            const std::uint8_t* mask = mask_.data() + std::size_t(row) * stride + (span.From - box.left);
+            std::uint32_t* pixel =
+                target_.Pixels.data() + std::size_t(box.top + row) * target_.Width + span.From;
+            for (int x = 0; x < span.To - span.From; ++x) {
+                if (mask[x]) pixel[x] = InOver(tint_, alpha, mask[x], pixel[x]);
+            }
+        }
+    }
+
+    /// `a` times `b` over 255, as pixman rounds it.
+    static std::uint32_t Times(std::uint32_t a, std::uint32_t b) { return ((a * b + 0x80) * 0x101) >> 16; }
+
+    /// The colour `source` of alpha `alpha`, through `mask`, over `target`.
+    static std::uint32_t InOver(std::uint32_t source, std::uint32_t alpha, std::uint32_t mask,
+                                std::uint32_t target) {
+        const std::uint32_t left = 255 - Times(alpha, mask);
+        std::uint32_t out = 0;
+        for (const int shift : {0, 8, 16, 24}) {
+            const std::uint32_t channel =
+                Times(source >> shift & 255, mask) + Times(target >> shift & 255, left);
+            out |= std::min<std::uint32_t>(channel, 255) << shift;
+        }
+        return out;
     }
 
     /// The texture, read through the run's map with its filter.

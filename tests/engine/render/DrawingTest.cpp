@@ -127,6 +127,54 @@ TEST(Drawing, BlendsMeshColoursAndTexturesWithNoPixelTwice) {
     EXPECT_THAT(shot.At(66, 2), LooksLike(0x0000FF));
 }
 
+TEST(Drawing, BlendsASmallMeshOfOneColourAsPixmanBlendsItThroughItsCoverage) {
+    constexpr int kSide = 48;
+    // Opaque pixels of every kind of colour under the piece.
+    Raster table(kSide, kSide);
+    std::uint32_t seed = 12345;
+    for (std::uint32_t& pixel : table.Pixels) {
+        seed = seed * 1664525 + 1013904223;
+        pixel = 0xFF000000 | seed >> 8;
+    }
+    const Color tints[] = {Color::Hex(0xE8484F), Color::Hex(0x4FA3F0, 0.4f), Color::Hex(0xFFFFFF, 0.05f),
+                           Color::Hex(0x3FC489, 0.93f)};
+    for (const Color tint : tints) {
+        for (const float turn : {0.f, 17.f, 45.f, 110.f}) {
+            // A piece of confetti, turned and squashed, with its fringe.
+            Mesh piece;
+            piece.AddQuad(Rect::Around({0, 0}, {9, 15}), tint);
+            const Affine place = Affine::From({kSide / 2.f, kSide / 2.f}, turn, {1, 0.6f});
+            for (Vertex& corner : piece.Vertices) corner.Position = place * corner.Position;
+            piece.Feather(1);
+            Mesh white = piece;
+            for (Vertex& corner : white.Vertices) corner.Tint = Color{}.WithAlpha(corner.Tint.a > 0 ? 1 : 0);
+
+            // Its coverage, as white over transparency: every channel of a pixel is then the coverage.
+            Raster coverage(kSide, kSide);
+            PaintTriangles(white, nullptr, {0, 0, kSide, kSide}, coverage, true);
+            std::vector<std::uint8_t> alphas(coverage.Pixels.size());
+            for (std::size_t at = 0; at < alphas.size(); ++at) alphas[at] = coverage.Pixels[at] >> 24;
+            const PixmanImage mask(
+                pixman_image_create_bits(PIXMAN_a8, kSide, kSide,
+                                         reinterpret_cast<std::uint32_t*>(alphas.data()), kSide),
+                pixman_image_unref);
+
+            Raster painted = table, blended = table;
+            PaintTriangles(piece, nullptr, {0, 0, kSide, kSide}, painted);
+            const PixmanImage target = Wrap(blended.Pixels.data(), kSide, kSide, true);
+            pixman_image_composite32(PIXMAN_OP_OVER, Solid(tint).get(), mask.get(), target.get(), 0, 0, 0, 0,
+                                     0, 0, kSide, kSide);
+            int covered = 0;
+            for (std::size_t at = 0; at < painted.Pixels.size(); ++at) {
+                covered += alphas[at] > 0;
+                ASSERT_EQ(painted.Pixels[at] & 0xFFFFFF, blended.Pixels[at] & 0xFFFFFF)
+                    << "at " << at << ", turned " << turn << ", alpha " << tint.a;
+            }
+            EXPECT_GT(covered, 60);
+        }
+    }
+}
+
 TEST(Drawing, ShadesATextureByTheBlendOfItsCornersTintsAcrossEachRow) {
     // A band of light: tints that change across the triangles, multiplied into a texture whose red grows
     // to the right and green downwards, so that a slip of the texture's place or of the blend shows.
@@ -1281,6 +1329,49 @@ TEST_F(Planning, RasterisesNeitherWhatIsHiddenNorWhatIsOffScreen) {
     list.AddSprite(Sprite::Load("cards/back"), {400, 0, 300, 300}, {});
     EXPECT_EQ(Plan(list).size(), 1u);
     EXPECT_LT(cache_.Bytes(), 410 * 410 * 4);
+}
+
+TEST_F(Planning, AFillOverAFillOfTheSameBoxIsOneStepThatLooksAsBothOneAfterTheOther) {
+    const Rect screen{0, 0, 400, 400}, left{0, 0, 200, 400};
+    const Color cover = Color::Hex(0x0A3826), scrim = Color::Hex(0x030A08, 0.62f);
+    struct Case {
+        Color lower;
+        Rect upperArea;
+        Color upper;
+        std::size_t steps;
+    };
+    const Case cases[] = {
+        // A scrim over an opaque cover hides all below: one opaque step.
+        {cover, screen, scrim, 1},
+        // Over a fading cover, the table still shows under both: the black below and one blend.
+        {cover.WithAlpha(0.4f), screen, scrim, 2},
+        {cover.WithAlpha(0.01f), screen, Color::Hex(0xFFFFFF, 0.01f), 2},
+        // Boxes that differ are blended apart.
+        {cover, left, scrim, 2},
+    };
+    for (const Case& given : cases) {
+        DrawList list;
+        list.AddSprite({}, screen, given.lower);
+        list.AddSprite({}, given.upperArea, given.upper);
+        const FramePlan plan = Plan(list);
+        EXPECT_EQ(plan.size(), given.steps);
+
+        // As the two fills laid one after the other over black.
+        const auto box = [](const Rect& area) { return PixelBox::Nearest(area); };
+        const FramePlan apart{{box(screen), Color::Hex(0x000000)},
+                              {box(screen), given.lower},
+                              {box(given.upperArea), given.upper}};
+        Raster joined(400, 400), laid(400, 400);
+        PaintSteps(plan, joined);
+        PaintSteps(apart, laid);
+        for (const int x : {10, 390}) {
+            const std::uint32_t one = joined.Pixels[200 * 400 + x], other = laid.Pixels[200 * 400 + x];
+            for (const int shift : {0, 8, 16, 24}) {
+                EXPECT_NEAR(int(one >> shift & 255), int(other >> shift & 255), 1)
+                    << std::hex << one << " " << other;
+            }
+        }
+    }
 }
 
 TEST_F(Planning, KeepsTheCacheWithinItsBound) {
