@@ -427,17 +427,28 @@ private:
     /// `a` times `b` over 255, as pixman rounds it.
     static std::uint32_t Times(std::uint32_t a, std::uint32_t b) { return ((a * b + 0x80) * 0x101) >> 16; }
 
+    /// Each channel of `pixel` times `factor` over 255, two channels at a time.
+    static std::uint32_t TimesEach(std::uint32_t pixel, std::uint32_t factor) {
+        const auto pair = [&](std::uint32_t channels) {
+            const std::uint32_t times = channels * factor + 0x00800080;
+            return (times + (times >> 8 & kEvenBytes)) >> 8 & kEvenBytes;
+        };
+        return pair(pixel & kEvenBytes) | pair(pixel >> 8 & kEvenBytes) << 8;
+    }
+
+    /// Adds channel by channel, none beyond 255.
+    static std::uint32_t AddEach(std::uint32_t a, std::uint32_t b) {
+        const auto pair = [](std::uint32_t sum) {
+            return (sum | (sum >> 8 & 0x00010001) * 0xFF) & kEvenBytes;
+        };
+        return pair((a & kEvenBytes) + (b & kEvenBytes)) | pair((a >> 8 & kEvenBytes) + (b >> 8 & kEvenBytes))
+                                                               << 8;
+    }
+
     /// The colour `source` of alpha `alpha`, through `mask`, over `target`.
     static std::uint32_t InOver(std::uint32_t source, std::uint32_t alpha, std::uint32_t mask,
                                 std::uint32_t target) {
-        const std::uint32_t left = 255 - Times(alpha, mask);
-        std::uint32_t out = 0;
-        for (const int shift : {0, 8, 16, 24}) {
-            const std::uint32_t channel =
-                Times(source >> shift & 255, mask) + Times(target >> shift & 255, left);
-            out |= std::min<std::uint32_t>(channel, 255) << shift;
-        }
-        return out;
+        return AddEach(TimesEach(source, mask), TimesEach(target, 255 - Times(alpha, mask)));
     }
 
     /// The texture, read through the run's map with its filter.
