@@ -449,7 +449,8 @@ private:
         PaintStep& above = plan_.back();
         if (above.Image || !above.Shape.Indices.empty() || above.Bounds != below.Bounds) return false;
         const Color upper = above.Tint, lower = below.Tint;
-        const float alpha = upper.a + lower.a * (1 - upper.a);
+        // What is opaque stays so, whatever the rounding of the sum.
+        const float alpha = std::max(upper.a, lower.a) >= 1 ? 1 : upper.a + lower.a * (1 - upper.a);
         if (!(alpha > 0)) return false;
         const auto channel = [&](float up, float low) {
             return Clamp01((up * upper.a + low * lower.a * (1 - upper.a)) / alpha);
