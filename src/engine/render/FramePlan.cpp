@@ -38,6 +38,47 @@ Affine Straightened(Affine map) {
     return map;
 }
 
+/// The room of the plans that the painter is done with, which the next plans on the thread take up rather
+/// than allocating it anew in every frame: the list of steps, and the buffers of small meshes, as confetti's.
+class SpareSteps {
+public:
+    static SpareSteps& OfThisThread() {
+        thread_local SpareSteps spare;
+        return spare;
+    }
+
+    FramePlan TakePlan() { return std::exchange(plan_, {}); }
+
+    Mesh TakeMesh() {
+        if (meshes_.empty()) return {};
+        Mesh mesh = std::move(meshes_.back());
+        meshes_.pop_back();
+        return mesh;
+    }
+
+    void Give(FramePlan plan) {
+        for (PaintStep& step : plan) {
+            Mesh& shape = step.Shape;
+            if (meshes_.size() >= kMostMeshes || shape.Vertices.capacity() == 0 ||
+                shape.Vertices.capacity() > kMostVertices) {
+                continue;
+            }
+            shape.Vertices.clear();
+            shape.Indices.clear();
+            meshes_.push_back(std::move(shape));
+        }
+        // The images go now, so that what the plan held is not kept from the raster cache's eviction.
+        plan.clear();
+        if (plan.capacity() > plan_.capacity()) plan_ = std::move(plan);
+    }
+
+private:
+    /// As many as a frame of confetti makes, each no larger than a feathered quad needs.
+    static constexpr std::size_t kMostMeshes = 256, kMostVertices = 32;
+    FramePlan plan_;
+    std::vector<Mesh> meshes_;
+};
+
 /// Feathering sorts the edges of a mesh, which a long line would pay for in every frame although it seldom
 /// changes. So the large meshes of the last plan are kept with their fringes, found again by what they were
 /// made of: the mesh of the list, where it leads and how faded, which spares making them again as well. Small
@@ -172,6 +213,7 @@ public:
             step.Shape = kept->Feathered;
         } else {
             // With room for the fringe of a quad, which a small mesh that changes gets in every plan.
+            step.Shape = SpareSteps::OfThisThread().TakeMesh();
             step.Shape.Vertices.reserve(2 * item.Shape.Vertices.size());
             step.Shape.Indices.reserve(5 * item.Shape.Indices.size());
             step.Shape = item.Shape;
@@ -552,7 +594,7 @@ private:
 };
 
 FramePlan PlanItems(const DrawList& list, const PixelBox& screen, RasterCache& cache) {
-    FramePlan plan;
+    FramePlan plan = SpareSteps::OfThisThread().TakePlan();
     plan.reserve(list.Items().size() + 1);
     ItemPlanner planner(plan, screen, cache);
     planner.Plan(list, Place::OnScreen(screen));
@@ -646,8 +688,12 @@ void LeaveOutCovered(std::span<const PaintStep* const> kept, const CoverFinder& 
         changed.push_back(box);
         under.push_back(count);
     }
+    // Most steps lie beside all the boxes, which one look at their extents tells.
+    PixelBox extents;
+    for (const PixelBox& box : changed) extents = extents.Union(box);
     for (std::size_t above = kept.size(); above-- > 0;) {
         const PaintStep& step = *kept[above];
+        if (step.Bounds.Intersection(extents).Empty()) continue;
         PixelBox near;
         for (std::size_t box = 0; box < changed.size(); ++box) {
             if (under[box] <= above) near = near.Union(changed[box].Intersection(step.Bounds));
@@ -689,6 +735,7 @@ FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& ca
     if (cache.EndLookAhead()) {
         Fringes::OfThisThread().BeginPlan();
         GroupPictures::OfThisThread().Replan();
+        RecyclePlan(std::move(plan));
         plan = PlanItems(list, screen, cache);
     }
     return plan;
@@ -700,8 +747,15 @@ std::optional<FramePlan> PlanFrameUnlessWaiting(const DrawList& list, int width,
     Fringes::OfThisThread().BeginPlan();
     GroupPictures::OfThisThread().BeginPlan();
     FramePlan plan = PlanItems(list, {0, 0, width, height}, cache);
-    if (cache.EndLookAhead()) return std::nullopt;
+    if (cache.EndLookAhead()) {
+        RecyclePlan(std::move(plan));
+        return std::nullopt;
+    }
     return plan;
+}
+
+void RecyclePlan(FramePlan plan) {
+    SpareSteps::OfThisThread().Give(std::move(plan));
 }
 
 std::vector<PixelBox> ChangedRegions(const FramePlan& before, const FramePlan& after,

@@ -44,6 +44,9 @@ FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& ca
 std::optional<FramePlan> PlanFrameUnlessWaiting(const DrawList& list, int width, int height,
                                                 RasterCache& cache);
 
+/// Gives back a plan that is done with, so that the next plans made on this thread take up its room.
+void RecyclePlan(FramePlan plan);
+
 /// Adds boxes of the target, within a box, that a step hides: nothing under it shows there.
 using CoverFinder = std::function<void(const PaintStep&, const PixelBox& within, std::vector<PixelBox>&)>;
 

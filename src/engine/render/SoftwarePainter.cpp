@@ -225,7 +225,7 @@ public:
         uncovered.SetTo(changedRegion_);
         FindShown(plan, uncovered);
         PaintShown();
-        shown_ = std::move(plan);
+        RecyclePlan(std::exchange(shown_, std::move(plan)));
         Deliver(changed_);
     }
 
