@@ -701,7 +701,15 @@ void LeaveOutCovered(std::span<const PaintStep* const> kept, const CoverFinder& 
         if (near.Empty()) continue;
         hidden.clear();
         covers(step, near, hidden);
-        if (hidden.empty()) continue;
+        const auto cut = [&](std::size_t box) {
+            return under[box] <= above && std::ranges::any_of(hidden, [&](const PixelBox& cover) {
+                       return !cover.Intersection(changed[box]).Empty();
+                   });
+        };
+        // What it hides may still lie beside every box, as the middle of a panel that confetti flies around.
+        bool cuts = false;
+        for (std::size_t box = 0; box < changed.size() && !cuts; ++box) cuts = cut(box);
+        if (!cuts) continue;
         left.clear();
         leftUnder.clear();
         for (std::size_t box = 0; box < changed.size(); ++box) {

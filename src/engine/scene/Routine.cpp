@@ -135,8 +135,7 @@ void Wait::await_suspend(Routine::Frame frame) {
 }
 
 bool RoutineHandle::Running() const {
-    const auto routine = routine_.lock();
-    return routine && !routine->stopped;
+    return !routine_.expired() && !raw_->stopped;
 }
 
 void RoutineHandle::Stop() {
