@@ -1233,6 +1233,70 @@ TEST_F(GroupPlanning, AGroupOnWholePixelsIsLaidPixelForPixelAsOnePictureWhileItS
     EXPECT_NE(laid.Pixels, Raster(400, 400).Pixels);
 }
 
+TEST_F(GroupPlanning, AStillRestingGroupIsLaidAsOnePictureWhereItsItemsWouldBeDrawn) {
+    const Sprite card = PippedCard(), shadow = Sprite::FromBitmap(Bitmap(30, 40, 0x50000000));
+    // A panel: a translucent shadow under a tinted card, at a fraction of a pixel, drawn as a resting group
+    // or its items one by one.
+    const auto panel = [&](bool grouped, float degrees = 0, float alpha = 1, Color tint = kYellow) {
+        DrawList contents;
+        contents.AddSprite(shadow, {-3.4f, -4.2f, 30, 40}, {});
+        contents.AddSprite(card, {0.3f, 0.6f, 24, 34}, tint);
+        DrawList list;
+        list.AddSprite({}, {0, 0, 400, 400}, Color::Hex(0x1E5E3A));
+        list.Current.ToScreen = Affine::From({150.37f, 210.71f}, degrees, Vec2(1));
+        list.Current.Alpha = alpha;
+        if (!grouped) {
+            for (const DrawList::Item& item : contents.Items()) {
+                list.AddSprite(std::get<DrawList::SpriteItem>(item.What).Picture,
+                               std::get<DrawList::SpriteItem>(item.What).Area,
+                               std::get<DrawList::SpriteItem>(item.What).Tint);
+            }
+            return list;
+        }
+        list.AddGroup(std::move(contents), false, /*resting=*/true);
+        return list;
+    };
+    const auto pictureIn = [](const FramePlan& plan) { return plan.size() == 2 ? plan[1].Image : nullptr; };
+    const auto paint = [](const FramePlan& plan) {
+        Raster frame(400, 400);
+        PaintSteps(plan, frame);
+        return frame;
+    };
+
+    // Until its picture is ready, its steps are those of its items, to the pixel.
+    Settled([&] { return Plan(panel(false)).back(); });
+    const FramePlan apart = Plan(panel(false));
+    ASSERT_EQ(apart.size(), 3u);
+    {
+        test::BusyWorkers busy;
+        for (int frame = 0; frame < 2; ++frame) EXPECT_EQ(Plan(panel(true)), apart) << frame;
+    }
+    FramePlan still;
+    for (int frame = 0; frame < 1000 && !pictureIn(still); ++frame) {
+        still = Plan(panel(true));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const auto picture = pictureIn(still);
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(still[1].IsPlainCopy());
+    EXPECT_EQ(pictureIn(Plan(panel(true))), picture);
+    const Raster laid = paint(still), direct = paint(apart);
+    int most = 0;
+    for (std::size_t pixel = 0; pixel < direct.Pixels.size(); ++pixel) {
+        for (const int shift : {0, 8, 16}) {
+            most = std::max(most, std::abs(int(laid.Pixels[pixel] >> shift & 255) -
+                                           int(direct.Pixels[pixel] >> shift & 255)));
+        }
+    }
+    // Blending the picture's translucent pixels as one rounds them once less.
+    EXPECT_LE(most, 1);
+
+    // Turned, faded or changed, it is drawn one by one, as its items are.
+    EXPECT_EQ(Plan(panel(true, 10)), Plan(panel(false, 10)));
+    EXPECT_EQ(Plan(panel(true, 0, 0.5f)), Plan(panel(false, 0, 0.5f)));
+    EXPECT_FALSE(pictureIn(Plan(panel(true, 0, 1, kGreen))));
+}
+
 TEST_F(GroupPlanning, AGroupTurnedAsOnePictureLooksAsItsItemsDrawnOneByOne) {
     const auto paint = [](const FramePlan& plan) {
         Raster frame(400, 400);
