@@ -31,8 +31,6 @@ struct Item {
     /// A drawable's `DrawnWith`, and from that object's units to the screen.
     const Object* with = nullptr;
     Affine withToScreen;
-    /// A group that is laid as one only while it rests.
-    bool resting = false;
 };
 
 /// Within a hundredth of a pixel, which is what the rounding of the places of a canvas's parts comes to.
@@ -115,9 +113,8 @@ private:
                     if (below && !(below->kinds & kLaidOut)) return false;
                 }
                 if (const CanvasGroup* group = IfEnabled(roles.group);
-                    group && (group->DrawnAsOne || group->RestsAsOne) && !at.InWorld()) {
-                    if (at.drawn && !IsFarOutOfSight(at))
-                        AddGroup(group->Owner(), roles, at, !group->DrawnAsOne);
+                    group && group->DrawnAsOne && !at.InWorld()) {
+                    if (at.drawn && !IsFarOutOfSight(at)) AddGroup(group->Owner(), roles, at);
                     return false;
                 }
                 for (Graphic* graphic : roles.graphics) AddGraphic(*graphic, at);
@@ -177,7 +174,7 @@ private:
     }
 
     /// Collects the graphics of `object` and of all below it, placed in its own units.
-    void AddGroup(const Object& object, const Roles& roles, const Surroundings& at, bool resting) {
+    void AddGroup(const Object& object, const Roles& roles, const Surroundings& at) {
         Surroundings inside = at;
         inside.toWorld = inside.worldToScreen = {};
         inside.alpha = 1;
@@ -195,15 +192,7 @@ private:
         int count = at.treeOrder;
         WalkChildren(object, inside, count, collect, kGraphics);
         if (inGroups_.size() == begin) return;
-        Add(at.key, {nullptr,
-                     nullptr,
-                     {at.ToScreen(), at.alpha, at.clip},
-                     at.rect,
-                     begin,
-                     inGroups_.size(),
-                     nullptr,
-                     {},
-                     resting});
+        Add(at.key, {nullptr, nullptr, {at.ToScreen(), at.alpha, at.clip}, at.rect, begin, inGroups_.size()});
     }
 
     void AddDrawable(const Drawable& drawable, const Surroundings& at) {
@@ -267,7 +256,7 @@ private:
         }
         contents.Current = {};
         list.Current = group.state;
-        list.AddGroup(std::move(contents), false, group.resting);
+        list.AddGroup(std::move(contents));
     }
 
     /// Draws the leading entries that are drawn with the same object as one group, in its units, and

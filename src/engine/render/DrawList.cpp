@@ -27,14 +27,14 @@ void DrawList::AddUpcoming(const Sprite& sprite, const Rect& area) {
     if (sprite && Shows(1) && !area.Empty()) items_.push_back({Current, UpcomingItem{sprite, area}});
 }
 
-void DrawList::AddGroup(DrawList contents, bool onWholePixels, bool resting) {
+void DrawList::AddGroup(DrawList contents, bool onWholePixels) {
     if (!Shows(1) || contents.items_.empty()) return;
-    items_.push_back({Current, GroupItem{std::make_shared<const DrawList>(std::move(contents)), onWholePixels,
-                                         resting && !onWholePixels}});
+    items_.push_back(
+        {Current, GroupItem{std::make_shared<const DrawList>(std::move(contents)), onWholePixels}});
 }
 
 bool DrawList::GroupItem::operator==(const GroupItem& other) const {
-    return OnWholePixels == other.OnWholePixels && Resting == other.Resting &&
+    return OnWholePixels == other.OnWholePixels &&
            (Contents == other.Contents || (Contents && other.Contents && *Contents == *other.Contents));
 }
 

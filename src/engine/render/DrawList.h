@@ -48,9 +48,7 @@ public:
     /// own, which each frame places. Its items are clipped only as the group is. A group `onWholePixels`,
     /// which must not turn, lies on the whole pixel nearest to where it is, so that it is laid pixel for
     /// pixel: its items then keep their places among one another, to the pixel, wherever it lies.
-    /// A group `resting` is drawn one by one unless it is upright, unfaded and the same as in the last plan,
-    /// when it is laid as one picture exactly where its items would be.
-    void AddGroup(DrawList contents, bool onWholePixels = false, bool resting = false);
+    void AddGroup(DrawList contents, bool onWholePixels = false);
 
     struct SpriteItem {
         Sprite Picture;
@@ -84,7 +82,6 @@ public:
     struct GroupItem {
         std::shared_ptr<const DrawList> Contents;
         bool OnWholePixels = false;
-        bool Resting = false;
 
         /// Compares what the groups hold.
         bool operator==(const GroupItem& other) const;

@@ -396,22 +396,11 @@ public:
         fresh_.push_back({std::move(contents), placement});
     }
 
-    /// When a group's picture is painted and laid.
-    enum class Use {
-        /// Painted while the group rests too, and laid once it turns or moves: a wheel's.
-        WhenItMoves,
-        /// Painted once it moves, and then laid also while it rests: a carried stack's.
-        OnceItMoved,
-        /// Painted and laid while it stays the same: a still panel's.
-        WhileTheSame,
-    };
-
-    /// The picture of `contents` if it stayed the same, or only moved, since the last plan, made if it
-    /// must; null when the group changed or its picture is not to be laid yet as `use` tells, and it is
-    /// then better drawn as it is. Good until the next call. A group that changed is not kept for the next
-    /// plans unless it is given to `Keep`.
+    /// The picture of `contents` if it only moved since the last plan, made if it must; null when the
+    /// group changed, or rests unless `atRest`, and is then better drawn as it is. Good until the next call.
+    /// A group that changed is not kept for the next plans unless it is given to `Keep`.
     const GroupPicture* PictureFor(const FramePlan& contents, const Affine& placement, PixelBox size,
-                                   Use use) {
+                                   bool atRest = false) {
         const auto kept = std::ranges::find(last_, contents, &GroupPicture::Contents);
         if (kept == last_.end()) return nullptr;
         const bool moved = kept->Placement != placement;
@@ -420,19 +409,18 @@ public:
         group.Placement = placement;
         // The picture is painted on a worker, which reads only finished pixels, while the group is drawn as
         // it is. A group that turns is painted while it rests too, so that the first frames of its turn find
-        // the picture ready; one on whole pixels only once it moves, as most of them never do. A graphics
-        // card turns a picture for nothing, and has taken the pixels of what it drew.
+        // the picture ready; one on whole pixels only once it moves. A graphics card turns a picture for
+        // nothing, and has taken the pixels of what it drew.
         const bool drawnByCard = std::ranges::any_of(
             group.Contents, [](const PaintStep& step) { return step.Image && step.Image->Texture; });
-        if ((moved || use != Use::OnceItMoved) && !group.Picture.Picture && !group.Painting.valid() &&
-            !drawnByCard) {
+        if ((moved || !atRest) && !group.Picture.Picture && !group.Painting.valid() && !drawnByCard) {
             group.Painting = StartWork(Paint, group.Contents, size);
         }
         if (group.Painting.valid() &&
             group.Painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
             group.Picture = group.Painting.get();
         }
-        return (moved || use != Use::WhenItMoves) && group.Picture.Picture ? &group : nullptr;
+        return (moved || atRest) && group.Picture.Picture ? &group : nullptr;
     }
 
 private:
@@ -516,26 +504,19 @@ private:
 
     /// A group that turns or moves while it stays the same is placed as one picture, drawn upright at the
     /// target's scale; otherwise its items are planned as any others. A group on whole pixels is planned
-    /// from its own origin, which then lies on the nearest whole pixel of the target, picture or not. A
-    /// resting one that is upright and unfaded is planned as its items would be, from the whole pixel below
-    /// its origin, and laid from its picture while it stays the same.
+    /// from its own origin, which then lies on the nearest whole pixel of the target, picture or not.
     void PlanGroup(const DrawList::GroupItem& group, const Planner& planner) {
         const DrawList& contents = *group.Contents;
         const Place inside = planner.Inside();
         const Affine& map = inside.ToTarget;
-        const bool square = map.xAxis.y == 0 && map.yAxis.x == 0 && inside.Alpha >= 1;
-        if (group.Resting && !square) return Plan(contents, inside);
-        const bool onWholePixels = group.OnWholePixels && square;
-        // Both are laid pixel for pixel, and drawn as their steps are until the picture is ready.
-        const bool laidAsItIs = onWholePixels || group.Resting;
+        const bool onWholePixels =
+            group.OnWholePixels && map.xAxis.y == 0 && map.yAxis.x == 0 && inside.Alpha >= 1;
         const float turn = map.xAxis.x * map.yAxis.y - map.xAxis.y * map.yAxis.x;
         // Rounded, so that a turn's rounding errors leave the picture as it was.
         const auto snapped = [](Vec2 axis) { return std::round(glm::length(axis) * 4096) / 4096; };
         const float width = snapped(map.xAxis), height = snapped(map.yAxis);
-        const Vec2 wholeOrigin = glm::floor(map.origin);
-        const Affine upright = group.Resting   ? Affine{map.xAxis, map.yAxis, map.origin - wholeOrigin}
-                               : onWholePixels ? Affine{map.xAxis, map.yAxis}
-                                               : Affine{{width, 0}, {0, std::copysign(height, turn)}};
+        const Affine upright = onWholePixels ? Affine{map.xAxis, map.yAxis}
+                                             : Affine{{width, 0}, {0, std::copysign(height, turn)}};
 
         FramePlan steps;
         constexpr int kFar = 1 << 20;
@@ -555,17 +536,12 @@ private:
             for (Vertex& vertex : step.Shape.Vertices) vertex.Position += shift;
         }
         const PixelBox size{0, 0, used.Width() + 2, used.Height() + 2};
-        const Affine placement = group.Resting   ? Affine{.origin = wholeOrigin - shift}
-                                 : onWholePixels ? Affine{.origin = glm::floor(map.origin + 0.5f) - shift}
-                                                 : map * upright.Inverse() * Affine{.origin = -shift};
-        using Use = GroupPictures::Use;
-        const Use use = group.Resting   ? Use::WhileTheSame
-                        : onWholePixels ? Use::OnceItMoved
-                                        : Use::WhenItMoves;
+        const Affine placement = onWholePixels ? Affine{.origin = glm::floor(map.origin + 0.5f) - shift}
+                                               : map * upright.Inverse() * Affine{.origin = -shift};
         GroupPictures& pictures = GroupPictures::OfThisThread();
-        const GroupPicture* picture = pictures.PictureFor(steps, placement, size, use);
+        const GroupPicture* picture = pictures.PictureFor(steps, placement, size, onWholePixels);
         // Only a group that is drawn as it is needs its steps beside those kept.
-        if (!picture && laidAsItIs) {
+        if (!picture && onWholePixels) {
             pictures.Keep(steps, placement);
             return Lay(std::move(steps), placement.origin, inside.Clip);
         }
@@ -577,7 +553,7 @@ private:
         // Where the group shows: around its outline, with room for the pixels' own width and the filter.
         const GroupPicture::Cut& cut = picture->Picture;
         const Affine at = placement * Affine{.origin = cut.Offset};
-        if (laidAsItIs) {
+        if (onWholePixels) {
             const Vec2 picked(float(cut.Picture->Pixels.Width), float(cut.Picture->Pixels.Height));
             const PixelBox bounds =
                 PixelBox::Nearest(at.Bounds(Rect::Between({0, 0}, picked))).Intersection(inside.Clip);

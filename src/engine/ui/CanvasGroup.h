@@ -15,12 +15,6 @@ public:
     /// The graphics of the object and of all below it are drawn as one, which they must not leave: when the
     /// group only turns or moves, it costs the pixels of one picture. Canvases below it sort with it.
     bool DrawnAsOne = false;
-    /// While the group lies upright and unfaded and its graphics stay the same, they are laid from one
-    /// picture of them, painted on a worker, pixel for pixel where they would be drawn one by one: something
-    /// that moves about a still panel then costs one blend where it crosses the panel, not one for each of
-    /// the panel's graphics. Otherwise they are drawn one by one. Not with `DrawnAsOne`, which it leaves as
-    /// it is.
-    bool RestsAsOne = false;
 };
 
 /// Cuts the graphics below its object, and the pointer's reach, to the object's rectangle.

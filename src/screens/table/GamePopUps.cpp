@@ -1,7 +1,6 @@
 #include "screens/table/GamePopUps.h"
 
 #include "engine/scene/Templates.h"
-#include "engine/ui/CanvasGroup.h"
 #include "game/Klondike/Klondike.h"
 #include "game/Klondike/PokerConfig.h"
 #include "game/table/popups/AutoCompletePopUp.h"
@@ -94,11 +93,7 @@ void AddTrophy(Object& parent) {
 
 void BuildWin(Object& root) {
     auto& popUp = root.Add<WinPopUp>();
-    Object& content = Frame(popUp, kSpreading).Content;
-    // Confetti flies about the panel while it stays still: each piece then costs one blend where it crosses
-    // the panel's picture, rather than one for each of the panel's parts.
-    content.Parent()->GetOrAdd<CanvasGroup>().RestsAsOne = true;
-    Object& halves = TurningColumn(content, "Halves", kSectionGap);
+    Object& halves = TurningColumn(Frame(popUp, kSpreading).Content, "Halves", kSectionGap);
     Object& cheer = Column(halves, "Cheer", 0);
     AddTrophy(cheer);
     Label(cheer, "<YOU_WON>", kTitle.Sized(42).In(kGreen));
