@@ -135,7 +135,8 @@ void Wait::await_suspend(Routine::Frame frame) {
 }
 
 bool RoutineHandle::Running() const {
-    return !routine_.expired() && !raw_->stopped;
+    const auto routine = routine_.lock();
+    return routine && !routine->stopped;
 }
 
 void RoutineHandle::Stop() {

@@ -53,8 +53,7 @@ private:
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(const std::shared_ptr<RunningRoutine>& routine)
-        : routine_(routine), raw_(routine.get()) {}
+    explicit RoutineHandle(std::weak_ptr<RunningRoutine> routine) : routine_(std::move(routine)) {}
 
     bool Running() const;
     /// A routine that is stopped while it runs goes on to its next wait and ends there.
@@ -62,10 +61,6 @@ public:
 
 private:
     std::weak_ptr<RunningRoutine> routine_;
-    /// What `routine_` points to while it lives. Routines live on the main thread, so a handle asked there
-    /// may read it once `routine_` is seen unexpired, without the cost of locking it, as the conditions of
-    /// many resting routines do in every frame.
-    RunningRoutine* raw_ = nullptr;
 };
 
 /// What a routine is waiting for.
