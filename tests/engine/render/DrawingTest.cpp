@@ -851,6 +851,8 @@ public:
         SDL_RenderFlush(target_);
         return shown_.Pixels;
     }
+    /// The boxes that the last plan repainted.
+    std::vector<PixelBox> Changed() const { return painter_->Changed().value_or(std::vector<PixelBox>{}); }
 
 private:
     Bitmap shown_;
@@ -900,6 +902,59 @@ TEST(Drawing, LaysAPictureWithAnOpaqueMiddleAsItsBlendWouldWholeAndInPieces) {
         Raster wanted(kSize, kSize);
         PaintSteps(steps, wanted);
         EXPECT_EQ(FirstDifference(window.Paint(steps), wanted.Pixels, kSize), std::nullopt) << at.x;
+    }
+}
+
+TEST(Drawing, WhatAPanelHidesWholeNeitherShowsNorLeavesAStalePixelWhenItComesOut) {
+    constexpr int kSize = 200, kPanel = 120, kEdge = 6;
+    // Noise under a piece of confetti and a card, and over them a panel whose edges fade and whose middle is
+    // opaque, as a pop-up's is. The piece moves about behind the panel, half out of it and back, and the
+    // panel fades, moves and goes.
+    Raster noise(kSize, kSize), panel(kPanel, kPanel), card(20, 28);
+    std::uint32_t seed = 5;
+    for (std::uint32_t& pixel : noise.Pixels)
+        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    for (int y = 0; y < kPanel; ++y) {
+        for (int x = 0; x < kPanel; ++x) {
+            const int edge = std::min({x, y, kPanel - 1 - x, kPanel - 1 - y});
+            const std::uint32_t alpha = edge >= kEdge ? 255 : 30 * std::uint32_t(edge + 1);
+            panel.Pixels[std::size_t(y) * kPanel + x] =
+                alpha << 24 | (alpha * 3 / 4) << 16 | alpha << 8 | alpha;
+        }
+    }
+    std::ranges::fill(card.Pixels, 0xFFC03020);
+    const auto under = Rendered(noise, true), front = Rendered(panel, false), face = Rendered(card, true);
+    const PixelBox screen{0, 0, kSize, kSize};
+    const auto piece = [](Vec2 at) {
+        PaintStep step{PixelBox::Around(Rect::Between(at - 1.f, at + Vec2(12, 17))), Color{}, nullptr, {}};
+        step.Shape.AddQuad(Rect::Between(at, at + Vec2(11, 16)), Color::Hex(0xE8484F));
+        return step;
+    };
+    const struct {
+        Vec2 Piece;
+        glm::ivec2 Panel;
+        float Alpha;
+        /// Only what the panel hides whole has changed since the frame before.
+        bool Unseen;
+    } frames[] = {{{80, 80}, {40, 40}, 1, false},     {{86, 91}, {40, 40}, 1, true},
+                  {{150, 120}, {40, 40}, 1, false},   {{100, 97}, {40, 40}, 1, false},
+                  {{100, 97}, {40, 40}, 0.5f, false}, {{100, 97}, {40, 40}, 1, false},
+                  {{104, 99}, {60, 44}, 1, false},    {{104, 99}, {-150, 0}, 1, false}};
+
+    PaintedWindow window(kSize);
+    for (const auto& [at, place, alpha, unseen] : frames) {
+        const FramePlan steps{
+            {screen, Color{}, under, {}},
+            piece(at),
+            {{70, 120, 90, 148}, Color{}, face, Affine{.origin = {70, 120}}},
+            {PixelBox{place.x, place.y, place.x + kPanel, place.y + kPanel}.Intersection(screen),
+             Color{}.WithAlpha(alpha), front, Affine{.origin = Vec2(place)}}};
+        Raster wanted(kSize, kSize);
+        PaintSteps(steps, wanted);
+        EXPECT_EQ(FirstDifference(window.Paint(steps), wanted.Pixels, kSize), std::nullopt) << at.x;
+        if (unseen) {
+            EXPECT_EQ(window.Changed(), std::vector<PixelBox>{}) << at.x;
+        }
     }
 }
 
