@@ -158,11 +158,43 @@ struct Place {
     }
 };
 
+/// What the large steps planned so far hide, from the front: a step that lies whole within it cannot be seen.
+/// Only a few covers are kept, as a step is looked for in each.
+class Hiders {
+public:
+    /// None are kept without `covers`.
+    explicit Hiders(const CoverFinder* covers) : covers_(covers && *covers ? covers : nullptr) {}
+
+    bool Hide(const PixelBox& bounds) const {
+        return std::ranges::any_of(boxes_,
+                                   [&](const PixelBox& box) { return box.Intersection(bounds) == bounds; });
+    }
+
+    /// Takes what `step` hides of all that is planned after it.
+    void Add(const PaintStep& step) {
+        if (!covers_ || boxes_.size() >= kMostBoxes || step.Bounds.Area() < kLeastArea) return;
+        found_.clear();
+        (*covers_)(step, step.Bounds, found_);
+        for (const PixelBox& box : found_) {
+            if (box.Area() >= kLeastArea && boxes_.size() < kMostBoxes) boxes_.push_back(box);
+        }
+    }
+
+private:
+    /// A cover smaller than a large button's is not worth a look for every step under it.
+    static constexpr std::int64_t kLeastArea = 96 * 96;
+    static constexpr std::size_t kMostBoxes = 8;
+    const CoverFinder* covers_;
+    std::vector<PixelBox> boxes_, found_;
+};
+
 /// Makes the step for one item.
 class Planner {
 public:
-    Planner(const DrawList::State& state, const Place& place, RasterCache& cache, bool veiled)
-        : cache_(cache),
+    Planner(const DrawList::State& state, const Place& place, RasterCache& cache, bool veiled,
+            const Hiders* hiders = nullptr)
+        : hiders_(hiders),
+          cache_(cache),
           alpha_(state.Alpha * place.Alpha),
           faint_(veiled || alpha_ < 1),
           clip_(place.Clip),
@@ -212,6 +244,8 @@ public:
             if (step.Bounds.Empty()) return {};
             step.Shape = kept->Feathered;
         } else {
+            // Confetti that falls behind a panel costs neither a fringe nor room.
+            if (!item.Picture && hiders_ && hiders_->Hide(ReachOf(item.Shape))) return {};
             // With room for the fringe of a quad, which a small mesh that changes gets in every plan.
             step.Shape = SpareSteps::OfThisThread().TakeMesh();
             step.Shape.Vertices.reserve(2 * item.Shape.Vertices.size());
@@ -252,6 +286,18 @@ public:
 
 private:
     Color Faded(Color tint) const { return tint.WithAlpha(Clamp01(tint.a * alpha_)); }
+
+    /// All that `shape`, feathered, may touch of the target; all of it when a corner is not finite.
+    PixelBox ReachOf(const Mesh& shape) const {
+        Vec2 min(INFINITY), max(-INFINITY);
+        for (const Vertex& vertex : shape.Vertices) {
+            const Vec2 at = toTarget_ * vertex.Position;
+            if (!std::isfinite(at.x + at.y)) return clip_;
+            min = glm::min(min, at);
+            max = glm::max(max, at);
+        }
+        return PixelBox::Around(Rect::Between(min - kFeatherWidth, max + kFeatherWidth)).Intersection(clip_);
+    }
     bool IsUpright() const { return toTarget_.xAxis.y == 0 && toTarget_.yAxis.x == 0; }
 
     PaintStep PlanFill(const Rect& area, Color tint) const {
@@ -311,6 +357,7 @@ private:
         return std::max(size.x, size.y) <= kMaxRestingSide ? unsquashed : scale;
     }
 
+    const Hiders* hiders_;
     RasterCache& cache_;
     float alpha_;
     bool faint_;
@@ -458,8 +505,9 @@ private:
 /// Plans items from the front, so that what is hidden is not even rasterised.
 class ItemPlanner {
 public:
-    ItemPlanner(FramePlan& plan, const PixelBox& screen, RasterCache& cache, bool veiled = false)
-        : plan_(plan), screen_(screen), cache_(cache), veiled_(veiled) {}
+    ItemPlanner(FramePlan& plan, const PixelBox& screen, RasterCache& cache, bool veiled = false,
+                const CoverFinder* covers = nullptr)
+        : plan_(plan), screen_(screen), cache_(cache), veiled_(veiled), hiders_(covers) {}
 
     /// Nothing behind can be seen.
     bool Covered() const {
@@ -469,7 +517,7 @@ public:
     void Plan(const DrawList& list, const Place& place) {
         for (const DrawList::Item& item : list.Items() | std::views::reverse) {
             if (Covered()) return;
-            const Planner planner(item.Where, place, cache_, veiled_);
+            const Planner planner(item.Where, place, cache_, veiled_, &hiders_);
             if (!planner.HasArea()) continue;
             if (const auto* group = std::get_if<DrawList::GroupItem>(&item.What)) {
                 PlanGroup(*group, planner);
@@ -478,8 +526,9 @@ public:
             PaintStep step = std::visit(planner, item.What);
             veiled_ |=
                 step.Bounds == screen_ && step.Tint.a >= kVeilAlpha && (!step.Image || step.Image->Opaque);
-            if (step.Bounds.Empty() || JoinFill(step)) continue;
+            if (step.Bounds.Empty() || hiders_.Hide(step.Bounds) || JoinFill(step)) continue;
             plan_.push_back(std::move(step));
+            hiders_.Add(plan_.back());
         }
     }
 
@@ -591,12 +640,14 @@ private:
     PixelBox screen_;
     RasterCache& cache_;
     bool veiled_;
+    Hiders hiders_;
 };
 
-FramePlan PlanItems(const DrawList& list, const PixelBox& screen, RasterCache& cache) {
+FramePlan PlanItems(const DrawList& list, const PixelBox& screen, RasterCache& cache,
+                    const CoverFinder& covers) {
     FramePlan plan = SpareSteps::OfThisThread().TakePlan();
     plan.reserve(list.Items().size() + 1);
-    ItemPlanner planner(plan, screen, cache);
+    ItemPlanner planner(plan, screen, cache, false, &covers);
     planner.Plan(list, Place::OnScreen(screen));
     if (!planner.Covered()) plan.push_back({screen, Color::Hex(0x000000)});
     std::ranges::reverse(plan);
@@ -724,29 +775,30 @@ void LeaveOutCovered(std::span<const PaintStep* const> kept, const CoverFinder& 
 
 }  // namespace
 
-FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& cache) {
+FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& cache,
+                    const CoverFinder& covers) {
     const PixelBox screen{0, 0, width, height};
     // When there is more to rasterise, workers do it all at once, and a second pass waits for the slowest
     // of them rather than for their sum.
     cache.BeginLookAhead();
     Fringes::OfThisThread().BeginPlan();
     GroupPictures::OfThisThread().BeginPlan();
-    FramePlan plan = PlanItems(list, screen, cache);
+    FramePlan plan = PlanItems(list, screen, cache, covers);
     if (cache.EndLookAhead()) {
         Fringes::OfThisThread().BeginPlan();
         GroupPictures::OfThisThread().Replan();
         RecyclePlan(std::move(plan));
-        plan = PlanItems(list, screen, cache);
+        plan = PlanItems(list, screen, cache, covers);
     }
     return plan;
 }
 
 std::optional<FramePlan> PlanFrameUnlessWaiting(const DrawList& list, int width, int height,
-                                                RasterCache& cache) {
+                                                RasterCache& cache, const CoverFinder& covers) {
     cache.BeginLookAhead();
     Fringes::OfThisThread().BeginPlan();
     GroupPictures::OfThisThread().BeginPlan();
-    FramePlan plan = PlanItems(list, {0, 0, width, height}, cache);
+    FramePlan plan = PlanItems(list, {0, 0, width, height}, cache, covers);
     if (cache.EndLookAhead()) {
         RecyclePlan(std::move(plan));
         return std::nullopt;

@@ -38,17 +38,20 @@ struct PaintStep {
 /// Back to front. The first step is opaque and fills the target.
 using FramePlan = std::vector<PaintStep>;
 
-/// Snaps `list` to the pixels of a target and gets its images, leaving out what cannot be seen.
-FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& cache);
+/// Adds boxes of the target, within a box, that a step hides: nothing under it shows there.
+using CoverFinder = std::function<void(const PaintStep&, const PixelBox& within, std::vector<PixelBox>&)>;
+
+/// Snaps `list` to the pixels of a target and gets its images, leaving out what cannot be seen. Given
+/// `covers`, that is also what one large step above hides whole, as a pop-up's panel hides the confetti that
+/// falls behind it.
+FramePlan PlanFrame(const DrawList& list, int width, int height, RasterCache& cache,
+                    const CoverFinder& covers = {});
 /// The same, but nothing when the plan would have to wait for a worker, which goes on meanwhile.
 std::optional<FramePlan> PlanFrameUnlessWaiting(const DrawList& list, int width, int height,
-                                                RasterCache& cache);
+                                                RasterCache& cache, const CoverFinder& covers = {});
 
 /// Gives back a plan that is done with, so that the next plans made on this thread take up its room.
 void RecyclePlan(FramePlan plan);
-
-/// Adds boxes of the target, within a box, that a step hides: nothing under it shows there.
-using CoverFinder = std::function<void(const PaintStep&, const PixelBox& within, std::vector<PixelBox>&)>;
 
 /// A few boxes that hold every pixel in which two plans may differ, none overlapping another. What keeps its
 /// place among the steps that stay is left out, so a card that moves costs its old and new places. Given

@@ -32,6 +32,8 @@ public:
     /// The boxes that the last `Paint` changed, in the target's pixels from its top left; nothing when it
     /// does not tell them apart.
     virtual std::optional<std::vector<PixelBox>> Changed() const { return std::nullopt; }
+    /// What a step that it paints hides of what lies under it, when it can tell.
+    virtual CoverFinder Covers() const { return {}; }
 };
 
 }  // namespace engine

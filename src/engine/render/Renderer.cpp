@@ -54,8 +54,9 @@ struct Renderer::Parts {
         if (output.Empty()) return true;
         Cache.BeginFrame(output.Area(), exact);
         std::optional<FramePlan> plan;
-        if (mayHold) plan = PlanFrameUnlessWaiting(list, output.Width(), output.Height(), Cache);
-        if (!plan && !mayHold) plan = PlanFrame(list, output.Width(), output.Height(), Cache);
+        const CoverFinder covers = Brush->Covers();
+        if (mayHold) plan = PlanFrameUnlessWaiting(list, output.Width(), output.Height(), Cache, covers);
+        if (!plan && !mayHold) plan = PlanFrame(list, output.Width(), output.Height(), Cache, covers);
         if (plan) Brush->Paint(std::move(*plan));
         Cache.EndFrame();
         if (plan) ShownAt = StandInAt = {};

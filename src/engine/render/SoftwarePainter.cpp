@@ -1,7 +1,6 @@
 #include <SDL.h>
 #include <pixman.h>
 
-#include <algorithm>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -218,7 +217,6 @@ public:
             next.Pixels.Width != frame_.Width || next.Pixels.Height != frame_.Height) {
             Aim(next.Pixels);
         }
-        LeaveOutHidden(plan);
         changed_ = ChangedRegions(shown_, plan, hidden_);
         // All boxes in one walk of the plan, so that a step that shows in many of them, like what lies
         // around a turning disc in its bands, is found and laid once.
@@ -232,6 +230,7 @@ public:
     }
 
     std::optional<std::vector<PixelBox>> Changed() const override { return changed_; }
+    CoverFinder Covers() const override { return hidden_; }
 
 protected:
     /// Pixels to paint a frame into.
@@ -268,43 +267,6 @@ private:
         /// The pieces of `Part` that show, when there are several and the step is painted within them.
         Region* Within = nullptr;
     };
-
-    /// Takes out of `plan` each step that one opaque step above hides whole, as a pop-up's panel hides the
-    /// confetti that falls behind it: what it holds can change no pixel, so it needs neither a box of its own
-    /// nor a look while the frame is painted. Only large covers are asked, and only a few of them.
-    void LeaveOutHidden(FramePlan& plan) {
-        hiders_.clear();
-        hiddenSteps_.clear();
-        hiddenSteps_.resize(plan.size(), false);
-        bool any = false;
-        // The bottom step stays, as it tells the next frame the size of the screen.
-        for (std::size_t at = plan.size(); at-- > 1;) {
-            const PaintStep& step = plan[at];
-            if (std::ranges::any_of(hiders_, [&](const PixelBox& hider) {
-                    return hider.Intersection(step.Bounds) == step.Bounds;
-                })) {
-                hiddenSteps_[at] = any = true;
-                continue;
-            }
-            if (hiders_.size() >= kMostHiders || step.Bounds.Area() < kLeastHider) continue;
-            lastImage_ = nullptr;
-            if (const PixelBox cover = Cover(step); cover.Area() >= kLeastHider) hiders_.push_back(cover);
-        }
-        if (!any) return;
-        FramePlan left;
-        std::size_t kept = 0;
-        for (std::size_t at = 0; at < plan.size(); ++at) {
-            if (hiddenSteps_[at]) {
-                left.push_back(std::move(plan[at]));
-            } else {
-                if (kept != at) plan[kept] = std::move(plan[at]);
-                ++kept;
-            }
-        }
-        plan.resize(kept);
-        // Their meshes go to the next plans, as those of a plan that is done with do.
-        RecyclePlan(std::move(left));
-    }
 
     void Aim(RasterView pixels) {
         frame_ = pixels;
@@ -482,12 +444,12 @@ private:
     }
 
     /// Adds what a step hides within `within`, in bands that meet those of a turned image's reach, where it
-    /// is worth leaving out.
+    /// is worth leaving out: what a large cover hides of a small box is, as a panel hides a change behind it.
     void AddCovers(const PaintStep& step, const PixelBox& within, std::vector<PixelBox>& boxes) {
         lastImage_ = nullptr;
-        if (const PixelBox cover = Cover(step).Intersection(within);
-            !cover.Empty() && cover.Area() >= kLeastCover)
-            boxes.push_back(cover);
+        if (const PixelBox cover = Cover(step); cover.Area() >= kLeastCover) {
+            if (const PixelBox part = cover.Intersection(within); !part.Empty()) boxes.push_back(part);
+        }
         AddTurnedCover(step, within, boxes, kRoundBand);
         AddRingCover(step, within, boxes, kRoundBand);
     }
@@ -584,12 +546,6 @@ private:
     Raster own_;
     PixmanImage canvas_{nullptr, pixman_image_unref};
     FramePlan shown_;
-    /// The covers that `LeaveOutHidden` looks in, from the top, and which steps it found hidden.
-    std::vector<PixelBox> hiders_;
-    std::vector<bool> hiddenSteps_;
-    /// A cover smaller than a large button's is not worth a look for every step under it.
-    static constexpr std::int64_t kLeastHider = 96 * 96;
-    static constexpr std::size_t kMostHiders = 8;
     std::vector<PixelBox> changed_;
     /// What the steps of a plan hide of the changes under them.
     const CoverFinder hidden_ = [this](const PaintStep& step, const PixelBox& within,

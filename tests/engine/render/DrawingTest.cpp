@@ -1386,6 +1386,66 @@ TEST_F(Planning, RasterisesNeitherWhatIsHiddenNorWhatIsOffScreen) {
     EXPECT_LT(cache_.Bytes(), 410 * 410 * 4);
 }
 
+TEST_F(Planning, LeavesOutWhatALargeStepAboveHidesWholeAndNothingThatShows) {
+    // A panel whose edges fade and whose middle is opaque, as a pop-up's is, over a piece of confetti and a
+    // card on the table.
+    constexpr int kPanel = 120;
+    Bitmap panel(kPanel, kPanel);
+    for (int y = 0; y < kPanel; ++y) {
+        for (int x = 0; x < kPanel; ++x) {
+            const int edge = std::min({x, y, kPanel - 1 - x, kPanel - 1 - y});
+            panel.Pixels[std::size_t(y) * kPanel + x] =
+                (edge >= 6 ? 255u : 30u * std::uint32_t(edge + 1)) << 24 | 0xF0E8D8;
+        }
+    }
+    const Sprite front = Sprite::FromBitmap(panel), card = Sprite::Load("cards/back");
+    Bitmap window(400, 400);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(window.Pixels.data(), 400, 400, 32, 400 * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    std::unique_ptr<Painter> painter = Painter::ForSoftware(target);
+    const CoverFinder covers = painter->Covers();
+    ASSERT_TRUE(covers);
+
+    const struct {
+        Vec2 Piece;
+        float Alpha;
+        bool Covers;
+        /// Of the piece and the card.
+        std::size_t Hidden;
+    } cases[] = {{{200, 200}, 1, true, 2},
+                 // Half out of the opaque middle.
+                 {{262, 200}, 1, true, 1},
+                 {{200, 200}, 0.5f, true, 0},
+                 {{200, 200}, 1, false, 0}};
+    for (const auto& [piece, alpha, withCovers, hidden] : cases) {
+        DrawList list;
+        list.AddSprite({}, {0, 0, 400, 400}, Color::Hex(0x204030));
+        Mesh quad;
+        quad.AddQuad(Rect::Around(piece, {11, 16}), Color::Hex(0xE8484F));
+        list.AddMesh(quad);
+        list.AddSprite(card, Rect::Around({200, 190}, {40, 56}), {});
+        list.AddSprite(front, {140, 140, kPanel, kPanel}, Color::Hex(0xFFFFFF, alpha));
+        // Once the pictures are rasterised.
+        Settled([&] {
+            Plan(list);
+            return PaintStep{};
+        });
+        cache_.BeginFrame(400 * 400, false);
+        const FramePlan all = PlanFrame(list, 400, 400, cache_);
+        const FramePlan seen = PlanFrame(list, 400, 400, cache_, withCovers ? covers : CoverFinder{});
+        cache_.EndFrame();
+        EXPECT_EQ(all.size() - seen.size(), hidden) << piece.x << " " << alpha;
+        Raster whole(400, 400), left(400, 400);
+        PaintSteps(all, whole);
+        PaintSteps(seen, left);
+        EXPECT_EQ(FirstDifference(left.Pixels, whole.Pixels, 400), std::nullopt) << piece.x << " " << alpha;
+    }
+    painter.reset();
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
 TEST_F(Planning, AFillOverAFillOfTheSameBoxIsOneStepThatLooksAsBothOneAfterTheOther) {
     const Rect screen{0, 0, 400, 400}, left{0, 0, 200, 400};
     const Color cover = Color::Hex(0x0A3826), scrim = Color::Hex(0x030A08, 0.62f);
