@@ -39,6 +39,14 @@ Bitmap Quarters() {
     return bitmap;
 }
 
+/// Opaque pixels of colours from a generator started at `seed`.
+Raster Noise(int width, int height, std::uint32_t seed) {
+    Raster noise(width, height);
+    for (std::uint32_t& pixel : noise.Pixels)
+        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    return noise;
+}
+
 TEST(Bitmap, SurvivesPngAndRefusesWhatIsNoPicture) {
     Bitmap bitmap = Quarters();
     bitmap.Pixels[1] = 0x80102030;
@@ -716,10 +724,7 @@ TEST(Drawing, FindsTheWidestOpaqueRingOfAnImage) {
 TEST(Drawing, ATurnedPictureComesOutTheSameWhicheverPartsItIsPaintedIn) {
     const Raster disc = Disc(91, 40);
     const Roundness round = RoundnessOf(disc);
-    Raster under(150, 130);
-    std::uint32_t seed = 5;
-    for (std::uint32_t& pixel : under.Pixels)
-        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    const Raster under = Noise(150, 130, 5);
     for (const float degrees : {17.f, 131.f, 250.5f}) {
         const Affine placement =
             Affine::From({75, 62}, degrees, Vec2(1.05f)) * Affine{.origin = Vec2(-45.5f)};
@@ -754,10 +759,8 @@ TEST(Drawing, ATurningDiscOverAPictureLeavesNoStalePixel) {
     constexpr int kSize = 160;
     // Noise under the disc, a translucent band across it, a ring around it, clear in the middle, a round hub
     // opaque in the middle, and an opaque box above it.
-    Raster noise(kSize, kSize), band(kSize, 20), box(12, 12);
-    std::uint32_t seed = 3;
-    for (std::uint32_t& pixel : noise.Pixels)
-        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    const Raster noise = Noise(kSize, kSize, 3);
+    Raster band(kSize, 20), box(12, 12);
     std::ranges::fill(band.Pixels, 0x80402010);
     std::ranges::fill(box.Pixels, 0xFF10F010);
     const auto under = Rendered(noise, true), across = Rendered(band, false), above = Rendered(box, true);
@@ -876,10 +879,8 @@ TEST(Drawing, LaysAPictureWithAnOpaqueMiddleAsItsBlendWouldWholeAndInPieces) {
     constexpr int kSize = 120, kWidth = 60, kHeight = 80;
     // Noise under a picture whose edges fade and whose opaque middle is of many colours, which moves, is cut
     // into pieces by an opaque box above it and runs off the edge.
-    Raster noise(kSize, kSize), picture(kWidth, kHeight), box(40, 30);
-    std::uint32_t seed = 7;
-    for (std::uint32_t& pixel : noise.Pixels)
-        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    const Raster noise = Noise(kSize, kSize, 7);
+    Raster picture(kWidth, kHeight), box(40, 30);
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const int edge = std::min({x, y, kWidth - 1 - x, kHeight - 1 - y});
@@ -905,19 +906,22 @@ TEST(Drawing, LaysAPictureWithAnOpaqueMiddleAsItsBlendWouldWholeAndInPieces) {
     }
 }
 
+/// The opacity of a pixel of a square panel whose edges fade over a few pixels, as a pop-up's do.
+std::uint32_t PanelAlpha(int x, int y, int side) {
+    const int edge = std::min({x, y, side - 1 - x, side - 1 - y});
+    return edge >= 6 ? 255 : 30 * std::uint32_t(edge + 1);
+}
+
 TEST(Drawing, WhatAPanelHidesWholeNeitherShowsNorLeavesAStalePixelWhenItComesOut) {
-    constexpr int kSize = 200, kPanel = 120, kEdge = 6;
+    constexpr int kSize = 200, kPanel = 120;
     // Noise under a piece of confetti and a card, and over them a panel whose edges fade and whose middle is
     // opaque, as a pop-up's is. The piece moves about behind the panel, half out of it and back, and the
     // panel fades, moves and goes.
-    Raster noise(kSize, kSize), panel(kPanel, kPanel), card(20, 28);
-    std::uint32_t seed = 5;
-    for (std::uint32_t& pixel : noise.Pixels)
-        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    const Raster noise = Noise(kSize, kSize, 5);
+    Raster panel(kPanel, kPanel), card(20, 28);
     for (int y = 0; y < kPanel; ++y) {
         for (int x = 0; x < kPanel; ++x) {
-            const int edge = std::min({x, y, kPanel - 1 - x, kPanel - 1 - y});
-            const std::uint32_t alpha = edge >= kEdge ? 255 : 30 * std::uint32_t(edge + 1);
+            const std::uint32_t alpha = PanelAlpha(x, y, kPanel);
             panel.Pixels[std::size_t(y) * kPanel + x] =
                 alpha << 24 | (alpha * 3 / 4) << 16 | alpha << 8 | alpha;
         }
@@ -1392,11 +1396,8 @@ TEST_F(Planning, LeavesOutWhatALargeStepAboveHidesWholeAndNothingThatShows) {
     constexpr int kPanel = 120;
     Bitmap panel(kPanel, kPanel);
     for (int y = 0; y < kPanel; ++y) {
-        for (int x = 0; x < kPanel; ++x) {
-            const int edge = std::min({x, y, kPanel - 1 - x, kPanel - 1 - y});
-            panel.Pixels[std::size_t(y) * kPanel + x] =
-                (edge >= 6 ? 255u : 30u * std::uint32_t(edge + 1)) << 24 | 0xF0E8D8;
-        }
+        for (int x = 0; x < kPanel; ++x)
+            panel.Pixels[std::size_t(y) * kPanel + x] = PanelAlpha(x, y, kPanel) << 24 | 0xF0E8D8;
     }
     const Sprite front = Sprite::FromBitmap(panel), card = Sprite::Load("cards/back");
     Bitmap window(400, 400);
@@ -2020,10 +2021,7 @@ TEST(ChangedRegions, LeaveOutWhatAStepThatStaysHidesOfTheChangesUnderIt) {
 }
 
 TEST(ChangedRegions, HoldATurningDiscWithinItsRoundReach) {
-    Raster noise(400, 400);
-    std::uint32_t seed = 7;
-    for (std::uint32_t& pixel : noise.Pixels)
-        pixel = 0xFF000000 | ((seed = seed * 1664525 + 1013904223) >> 8);
+    const Raster noise = Noise(400, 400, 7);
     const auto under = Rendered(noise, true), disc = Rendered(Disc(151, 70), false);
     const auto plan = [&](Vec2 at, float degrees, float scale) {
         const Affine placement = Affine::From(at, degrees, Vec2(scale)) * Affine{.origin = Vec2(-75.5f)};
