@@ -244,24 +244,20 @@ public:
             if (step.Bounds.Empty()) return {};
             step.Shape = kept->Feathered;
         } else {
+            const std::optional<PixelBox> around = ReachOf(item.Shape);
+            if (!around) return {};
+            step.Bounds = around->Intersection(clip_);
+            if (step.Bounds.Empty()) return {};
             // Confetti that falls behind a panel costs neither a fringe nor room.
-            if (!item.Picture && hiders_ && hiders_->Hide(ReachOf(item.Shape))) return {};
+            if (!item.Picture && hiders_ && hiders_->Hide(step.Bounds)) return {};
             // With room for the fringe of a quad, which a small mesh that changes gets in every plan.
             step.Shape = SpareSteps::OfThisThread().TakeMesh();
             step.Shape.Vertices.reserve(2 * item.Shape.Vertices.size());
             step.Shape.Indices.reserve(5 * item.Shape.Indices.size());
             step.Shape = item.Shape;
-            Vec2 min(INFINITY), max(-INFINITY);
-            for (Vertex& vertex : step.Shape.Vertices) {
+            for (Vertex& vertex : step.Shape.Vertices)
                 vertex = {toTarget_ * vertex.Position, Faded(vertex.Tint), {vertex.Uv.x, 1 - vertex.Uv.y}};
-                if (!std::isfinite(vertex.Position.x + vertex.Position.y)) return {};
-                min = glm::min(min, vertex.Position);
-                max = glm::max(max, vertex.Position);
-            }
-            const PixelBox around = PixelBox::Around(Rect::Between(min - kFeatherWidth, max + kFeatherWidth));
-            step.Bounds = around.Intersection(clip_);
-            if (step.Bounds.Empty()) return {};
-            fringes.Feather(step.Shape, item.Shape, toTarget_, alpha_, around);
+            fringes.Feather(step.Shape, item.Shape, toTarget_, alpha_, *around);
         }
         if (item.Picture) {
             const Artwork art{item.Picture};
@@ -287,16 +283,17 @@ public:
 private:
     Color Faded(Color tint) const { return tint.WithAlpha(Clamp01(tint.a * alpha_)); }
 
-    /// All that `shape`, feathered, may touch of the target; all of it when a corner is not finite.
-    PixelBox ReachOf(const Mesh& shape) const {
+    /// All that `shape`, led to the target and feathered, touches of it, unclipped; nothing when a corner is
+    /// not finite.
+    std::optional<PixelBox> ReachOf(const Mesh& shape) const {
         Vec2 min(INFINITY), max(-INFINITY);
         for (const Vertex& vertex : shape.Vertices) {
             const Vec2 at = toTarget_ * vertex.Position;
-            if (!std::isfinite(at.x + at.y)) return clip_;
+            if (!std::isfinite(at.x + at.y)) return std::nullopt;
             min = glm::min(min, at);
             max = glm::max(max, at);
         }
-        return PixelBox::Around(Rect::Between(min - kFeatherWidth, max + kFeatherWidth)).Intersection(clip_);
+        return PixelBox::Around(Rect::Between(min - kFeatherWidth, max + kFeatherWidth));
     }
     bool IsUpright() const { return toTarget_.xAxis.y == 0 && toTarget_.yAxis.x == 0; }
 
